@@ -1,0 +1,21 @@
+#pragma once
+// Link codes: six characters, a three-letter prefix compared case-sensitively and a number
+// read from the last three characters.
+#include <QString>
+#include <QStringView>
+
+namespace zorv {
+
+struct CodeLien {
+    // True when the code begins with the prefix, compared exactly.
+    static bool aPrefixe(QStringView code, QStringView prefixe) {
+        return code.startsWith(prefixe, Qt::CaseSensitive);
+    }
+    // Leading number of the last three characters (the whole code when shorter); callers
+    // store it in the field width their prefix names, which rounds it and may overflow.
+    static double nombre(QStringView code);
+    // "PAG" and the page number with at least three digits ('PAG007', 'PAG1234').
+    static QString codePage(qint32 numero);
+};
+
+} // namespace zorv

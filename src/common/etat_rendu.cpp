@@ -1,0 +1,10 @@
+#include "etat_rendu.h"
+
+namespace zorv {
+
+EtatRendu& etatRendu() {
+    static EtatRendu etat;
+    return etat;
+}
+
+} // namespace zorv

@@ -1,0 +1,44 @@
+#pragma once
+// A label: a caption on a transparent background that sizes itself to its caption, with a tag,
+// a mouse pointer and click and mouse-move events.
+#include <QLabel>
+
+namespace zorv {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+
+    QString tag;
+
+    int mousePointer() const { return pointer_; }
+    void setMousePointer(int pointer);
+
+    // Legacy colour 0x00BBGGRR.
+    void setForeColor(unsigned colour);
+
+    // Font members as one writes them one at a time; each re-sizes the label.
+    void setFontSize(double points);
+    void setFontName(const QString& name);
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void setFontAndSize(const QFont& f);
+    int pointer_ = 0;
+};
+
+} // namespace zorv

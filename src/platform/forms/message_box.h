@@ -1,0 +1,56 @@
+#pragma once
+// Message boxes: the text, the title and a style made of the legacy flags (buttons, icon,
+// default button); the answer is the number of the button chosen. Windows show them through
+// this interface so that tests can answer them.
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace zorv {
+
+namespace msg {
+// Buttons.
+constexpr int Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
+              RetryCancel = 5;
+// Icons.
+constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+// Default button.
+constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
+// Answers.
+constexpr int AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5,
+              AnswerYes = 6, AnswerNo = 7;
+} // namespace msg
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows the box modally and returns the answer.
+    virtual int show(const QString& text, int style, const QString& title) = 0;
+};
+
+// Real boxes over QMessageBox, modal to the active window.
+class DialogMessageBoxes : public MessageBoxes {
+public:
+    int show(const QString& text, int style, const QString& title) override;
+};
+
+// For tests: records every box and answers from a queue; without a queued answer, the
+// box's default button.
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+    };
+    int show(const QString& text, int style, const QString& title) override;
+    static int defaultAnswer(int style);
+
+    std::vector<Shown> shown;
+    std::deque<int> answers;
+};
+
+} // namespace zorv

@@ -1,0 +1,97 @@
+#include "platform/system/ansi_text.h"
+#include "platform/system/record_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using zorv::RecordFile;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(RecordFile, LaysOutCountTextAndZeroFiller) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TEMPQZ.TMP");
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write(2, QStringLiteral("démo")));
+    file.close();
+
+    QByteArray bytes = bytesOf(path);
+    ASSERT_EQ(bytes.size(), 256); // record 1 left as a gap of zeros
+    EXPECT_EQ(bytes.left(128), QByteArray(128, '\0'));
+    EXPECT_EQ(bytes.mid(128, 2), QByteArray("\x04\x00", 2));
+    EXPECT_EQ(bytes.mid(130, 4), QByteArray("d\xE9mo"));
+    EXPECT_EQ(bytes.mid(134), QByteArray(122, '\0'));
+}
+
+TEST(RecordFile, ReadsBackAndLeavesOtherRecordsAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.tmp");
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        QByteArray rec(128, 'x'); // a foreign record 1 ...
+        rec[0] = 3;
+        rec[1] = 0;
+        f.write(rec);
+        QByteArray rec2(128, '\0'); // ... and a record 2 whose count does not fit
+        rec2[0] = char(200);
+        f.write(rec2);
+    }
+    RecordFile file(path);
+    ASSERT_TRUE(file.open());
+    QString text;
+    ASSERT_TRUE(file.read(1, text));
+    EXPECT_EQ(text, QStringLiteral("xxx"));
+    ASSERT_TRUE(file.read(2, text));
+    EXPECT_EQ(text, QString());
+    ASSERT_TRUE(file.read(40, text)); // beyond the end
+    EXPECT_EQ(text, QString());
+
+    ASSERT_TRUE(file.write(3, QStringLiteral("NON")));
+    ASSERT_TRUE(file.read(3, text));
+    EXPECT_EQ(text, QStringLiteral("NON"));
+    file.close();
+    QByteArray bytes = bytesOf(path);
+    EXPECT_EQ(bytes.size(), 384);
+    EXPECT_EQ(bytes.mid(3, 125), QByteArray(125, 'x')); // filler of record 1 kept
+}
+
+TEST(RecordFile, CutsTextToTheRecordAndRefusesRecordZero) {
+    QTemporaryDir dir;
+    RecordFile file(dir.filePath("f.tmp"));
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write(1, QString(200, u'a')));
+    QString text;
+    ASSERT_TRUE(file.read(1, text));
+    EXPECT_EQ(text.size(), 126);
+    EXPECT_FALSE(file.write(0, QStringLiteral("x")));
+    file.close();
+    EXPECT_FALSE(file.write(1, QStringLiteral("x")));
+}
+
+TEST(RecordFile, OpenFailsInAMissingFolder) {
+    QTemporaryDir dir;
+    RecordFile file(dir.filePath("absent/f.tmp"));
+    EXPECT_FALSE(file.open());
+    QString text = QStringLiteral("old");
+    EXPECT_FALSE(file.read(1, text));
+}
+
+TEST(AnsiText, RoundTripsTheCodePageAndMarksTheRest) {
+    const QString text = QStringLiteral("élève € œ … ’");
+    EXPECT_EQ(zorv::fromAnsi(zorv::toAnsi(text)), text);
+    EXPECT_EQ(zorv::toAnsi(QStringLiteral("€")), QByteArray("\x80"));
+    EXPECT_EQ(zorv::toAnsi(QStringLiteral("Ω")), QByteArray("?"));
+}

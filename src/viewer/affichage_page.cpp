@@ -1,0 +1,127 @@
+// Showing the current course record: reset of the window, history, rendering, layout.
+#include "multim.h"
+
+#include "common/lien.h"
+#include "common/numbers.h"
+#include "common/resume.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/text_box.h"
+#include "renderer/rendu.h"
+
+namespace zorv {
+
+void Multim::AfficherPage() {
+    EtatRendu& etat = etatRendu();
+
+    step([&] { PICTUREILLUS->hide(); });
+    step([&] { PictureTEXTE->hide(); });
+    etat.EnImpression = 0;
+
+    // Release every link control for the renderer; this also hides the start-up cover.
+    for (Label* l : Labelien) {
+        l->hide();
+        l->tag.clear();
+    }
+    for (Image* im : Imagelien) {
+        im->hide();
+        im->tag.clear();
+        im->setToolTip(QString());
+    }
+    VScroll1->hide();
+
+    // What the previous page left.
+    VideoChargee = false;
+    etat.SurfaceDessin = PictureTEXTE;
+    // The video control closes any video of the previous page (it has none yet to close).
+    label15->hide();
+    step([&] { PICTUREILLUS->setBorderStyle(0); });
+    step([&] { titre->cls(); });
+    step([&] { PICTUREILLUS->cls(); });
+    step([&] { etat.SurfaceDessin->cls(); });
+    etat.FinPage = 0;
+    step([&] { etat.SurfaceDessin->setHeight(1000); });
+
+    setWindowTitle(kTitreFenetre);
+    viderMenusFlottants();
+
+    recordHistory();
+
+    step([] { RendreCode(); });
+
+    // Layout of the text frame around the surface the rendering ended on.
+    InterfaceSurface* s = etat.SurfaceDessin;
+    step([&] { frameqz->resize(frameqz->width(), bastitre->y() - titre->y() - titre->height()); });
+    step([&] { frameqz->move(frameqz->x(), titre->y() + titre->height()); });
+    step([&] {
+        frameqz->resize(static_cast<int>(s->width()) + VScroll1->width(), frameqz->height());
+    });
+    step([&] {
+        VScroll1->setValue(0);
+        VScroll1->setSmallChange(10);
+        VScroll1->setLargeChange(toInt16(frameqz->height() - 15));
+    });
+    step([&] { s->setLeft(0); });
+    step([&] { s->setTop(0); });
+    step([&] {
+        if (s->height() > frameqz->height()) {
+            VScroll1->setGeometry(static_cast<int>(s->width()), 0, VScroll1->width(),
+                                  frameqz->height());
+            VScroll1->setMin(0);
+            VScroll1->setMax(toInt16(s->height() - VScroll1->height()));
+            VScroll1->show();
+        } else {
+            VScroll1->hide();
+        }
+    });
+    step([&] { frameqz->move(width() - frameqz->width(), frameqz->y()); });
+
+    // The illustration, centred left of the frame; the video panel under it.
+    if (PICTUREILLUS->width() != 0) {
+        step([&] {
+            PICTUREILLUS->move((frameqz->x() - PICTUREILLUS->width()) / 2, PICTUREILLUS->y());
+        });
+        step([&] {
+            PICTUREILLUS->move(PICTUREILLUS->x(),
+                               (frameqz->height() - PICTUREILLUS->height()) / 2 + frameqz->y());
+        });
+        PICTUREILLUS->show();
+        if (label15->isVisibleTo(this)) {
+            label15->move((PICTUREILLUS->width() - label15->width()) / 2 + PICTUREILLUS->x(),
+                          PICTUREILLUS->y() + PICTUREILLUS->height() + 15);
+        }
+    }
+
+    suite->setVisible(Checksui->value() == 1);
+    avantcours->setVisible(Checkpre->value() == 1);
+    CommandIMPRIME->setEnabled(Checkimp->value() == 1);
+
+    // The contents button leads to the page's contents page, the home page when it has none.
+    std::int32_t sommaire = 0;
+    step([&] { sommaire = toInt32(leadingNumber(Data1.field("sommaire"))); });
+    if (sommaire <= 0)
+        sommaire = 1;
+    Command2->tag = CodeLien::codePage(sommaire);
+    Command2->setCaption(sommaire == 1 ? QStringLiteral("Accueil") : QStringLiteral("Sommaire"));
+
+    PICTUREILLUS->show();
+    PictureTEXTE->show();
+}
+
+void Multim::VScroll1_Change() { PictureTEXTE->move(PictureTEXTE->x(), -VScroll1->value()); }
+
+void Multim::recordHistory() {
+    if (historique.NoterHistorique) {
+        std::int16_t n = 0;
+        step([&] { n = toInt16(leadingNumber(TextID->text().toStdString())); });
+        historique.noter(n);
+        apres->setEnabled(false);
+    }
+    avant->setEnabled(historique.PosHistorique > 1);
+}
+
+} // namespace zorv

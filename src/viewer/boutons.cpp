@@ -1,0 +1,81 @@
+// The button bar along the window's top edge and the handlers of the buttons that pass a
+// fixed or prepared link code, and of the help button.
+#include "multim.h"
+
+#include "platform/forms/command_button.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace zorv {
+
+namespace {
+
+struct Bouton {
+    CommandButton* Multim::*membre;
+    const char* nom;
+    int gauche, largeur; // twips
+    const char* legende;
+    const char* bulle;
+    bool actif;
+};
+
+// The bar's layout, in twips; "&" marks the access key.
+const Bouton kBarre[] = {
+    {&Multim::Command2, "Command2", 0, 975, "&Sommaire", "Afficher le sommaire général", true},
+    {&Multim::command5, "command5", 960, 975, "C&himie", "Sommaire chimie", true},
+    {&Multim::command6, "command6", 1920, 975, "Ph&ysique", "Sommaire physique", true},
+    {&Multim::command4, "command4", 2880, 975, "&Rechercher", "Moteur de recherche", true},
+    {&Multim::avant, "avant", 3840, 975, "&Précédent", "Page précédente", false},
+    {&Multim::apres, "apres", 4800, 975, "S&uivant", "Page suivante", false},
+    {&Multim::CommandIMPRIME, "CommandIMPRIME", 5760, 975, "&Imprimer",
+     "Imprimer ou configurer l'imprimante", false},
+    {&Multim::Command12, "Command12", 6720, 975, "Int&ernet", "Connexion au site VASTELUNE-BRUNAX",
+     true},
+    {&Multim::Command8, "Command8", 7680, 735, "", "Actualiser le logiciel", true},
+    {&Multim::Command3, "Command3", 8400, 1095, "&Calculatrice", "Machine à calculer", true},
+    {&Multim::Command10, "Command10", 9480, 735, "&Aide", "Aide pour utiliser le logiciel", true},
+    {&Multim::Command13, "Command13", 10200, 855, "C&rédits", "", true},
+    {&Multim::Command14, "Command14", 11040, 975, "&Quitter", "Quitter l'application", true},
+};
+
+} // namespace
+
+void Multim::creerBarreBoutons() {
+    for (const Bouton& b : kBarre) {
+        auto* bouton = new CommandButton(this);
+        bouton->setObjectName(QString::fromLatin1(b.nom));
+        bouton->setGeometry(b.gauche / 15, 0, b.largeur / 15, 615 / 15);
+        bouton->setCaption(QString::fromUtf8(b.legende));
+        bouton->setToolTip(QString::fromUtf8(b.bulle));
+        bouton->setEnabled(b.actif);
+        this->*b.membre = bouton;
+    }
+    connect(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
+    connect(command5, &QToolButton::clicked, this, [this] { command5_Click(); });
+    connect(command6, &QToolButton::clicked, this, [this] { command6_Click(); });
+    connect(Command12, &QToolButton::clicked, this, [this] { Command12_Click(); });
+    connect(Command13, &QToolButton::clicked, this, [this] { Command13_Click(); });
+    connect(Command10, &QToolButton::clicked, this, [this] { Command10_Click(); });
+}
+
+void Multim::suivreCopie(const QString& tag) {
+    QString code = tag; // the dispatcher may rewrite its argument
+    SuivreLien(code);
+}
+
+void Multim::Command2_Click() { suivreCopie(Command2->tag); }
+void Multim::command5_Click() { suivreCopie(QStringLiteral("PAG030")); }
+void Multim::command6_Click() { suivreCopie(QStringLiteral("PAG028")); }
+void Multim::Command12_Click() { suivreCopie(QStringLiteral("EXE070")); }
+void Multim::Command13_Click() { suivreCopie(QStringLiteral("PAG161")); }
+
+// The help file is handed to the desktop's viewer for its type; nothing waits for it.
+void Multim::Command10_Click() {
+    const QString aide = services_.dossierProgramme + QStringLiteral("ZORV.hlp");
+    if (QFileInfo(aide).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(aide));
+}
+
+} // namespace zorv

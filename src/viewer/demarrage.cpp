@@ -1,0 +1,160 @@
+// Start-up: the checks, the course database, the cover picture and the page lookup tables.
+#include "multim.h"
+
+#include "common/numbers.h"
+#include "common/resume.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/mouse_pointer.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/text_box.h"
+#include "platform/system/program_end.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zorv {
+
+namespace {
+
+const QString kTitreRefus = QStringLiteral("Exécution impossible");
+
+// The whole number of a bound box's text used as a table subscript: the text must be a number
+// (blanks around it allowed), otherwise the statement fails.
+std::int32_t indiceDeTexte(const QString& texte) {
+    static const QRegularExpression nombre(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    if (!nombre.match(texte).hasMatch())
+        throw StepError("type mismatch");
+    return toInt16(leadingNumber(texte.trimmed().toStdString()));
+}
+
+} // namespace
+
+double Multim::largeurEcranPixels() const {
+    double t = roundHalfEven(services_.ecran.twipsPerPixelX());
+    if (t == 0)
+        t = 15;
+    return services_.ecran.width() / t;
+}
+
+void Multim::InitialiserLogiciel() {
+    // Every text link shows the link cursor of element 0.
+    step([this] {
+        for (std::size_t i = 1; i < Labelien.size(); ++i)
+            Labelien[i]->setMousePointer(Labelien[0]->mousePointer());
+    });
+    resize(800, height());
+    VideoChargee = false;
+    DossierVideo.clear();
+
+    const double w = largeurEcranPixels();
+    if (w < 700) {
+        services_.messages.show(QStringLiteral("La configyaration d'écran est inadaptée"),
+                                msg::Ok | msg::Critical, kTitreRefus);
+        services_.fin.end(1);
+        return;
+    }
+
+    historique.PosHistorique = 0;
+    historique.NoterHistorique = true;
+
+    const QString base = services_.dossierProgramme + QStringLiteral("ZORV.mdb");
+    if (!QFileInfo(base).isFile()) {
+        services_.messages.show(QStringLiteral("Base de données absente"),
+                                msg::Ok | msg::Critical, kTitreRefus);
+        services_.fin.end(1);
+        return;
+    }
+
+    Data1.setDatabaseName(base.toStdString());
+    Data1.setRecordSource("Cours");
+    Data1.refresh(); // a file that cannot be read leaves the control without records
+    donnerTour();
+
+    EtatEcran = 0;
+    if (w > 810)
+        tenirGeometrie(true);
+    else
+        setWindowState(Qt::WindowMaximized);
+
+    reinitialiserDrapeaux(services_.dossierProgramme, TachesModules);
+    donnerTour();
+}
+
+void Multim::Form_Load() {
+    InitialiserLogiciel();
+
+    step([this] { PictureTEXTE->setBorderStyle(0); });
+    step([this] { PICTUREILLUS->setBorderStyle(0); });
+    frameqz->setBorderStyle(0);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    frameqz->setBackColor(0xFFFFFF);
+
+    frameqz->hide();
+    PICTUREILLUS->hide();
+    Framebase->hide();
+
+    if (windowState() & Qt::WindowMaximized)
+        showMaximized();
+    else
+        show();
+
+    // The cover: link image 0 until the first page releases it. A missing picture leaves it
+    // empty and start-up goes on.
+    Image* couverture = Imagelien[0];
+    couverture->loadPicture(services_.dossierProgramme + QStringLiteral("couv1.jpg"));
+    couverture->setParent(this);
+    couverture->show();
+    couverture->lower();
+    couverture->move((width() - couverture->width()) / 2, (height() - couverture->height()) / 2);
+    Labelvastelune->move(Labelvastelune->x(), couverture->y() + couverture->height());
+
+    std::int16_t schema = 2;
+    DessinerFond(schema);
+    couverture->setMousePointer(pointeur::Defaut);
+    donnerTour();
+
+    IndexerPages();
+
+    couverture->setMousePointer(pointeur::Lien);
+    QString premiere = QStringLiteral("PAG001");
+    SuivreLien(premiere);
+    frameqz->show();
+    PICTUREILLUS->show();
+}
+
+void Multim::IndexerPages() {
+    Labelvastelune->move((width() - Labelvastelune->width()) / 2, Labelvastelune->y());
+    setPointeurSouris(pointeur::Sablier);
+
+    std::int32_t n = 0; // records; stays 0 when the control has none
+    step([&] {
+        Data1.moveLast();
+        n = static_cast<std::int32_t>(toInt16(Data1.absolutePosition())) + 1;
+    });
+    PosParNumero.creer(n);
+    PosParIndex.creer(n);
+    Data1.moveFirst();
+
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto position = static_cast<std::int16_t>(i);
+        step([&] { Data1.setAbsolutePosition(i); });
+        step([&] { PosParNumero.entrer(indiceDeTexte(TextID->text()), position); });
+        step([&] { PosParIndex.entrer(indiceDeTexte(TextIndex->text()), position); });
+    }
+    Labelvastelune->hide();
+}
+
+void Multim::Form_Activate() {
+    if (Labelvastelune)
+        Labelvastelune->move((width() - Labelvastelune->width()) / 2, Labelvastelune->y());
+}
+
+} // namespace zorv

@@ -1,0 +1,41 @@
+// The window's geometry: on screens wider than 810 pixels it is held at 800 x 600 pixels,
+// centred; elsewhere only a window in the normal state is held at that size.
+#include "multim.h"
+
+#include "platform/forms/screen.h"
+
+namespace zorv {
+
+void Multim::tenirGeometrie(bool centrer) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        setWindowState(Qt::WindowNoState);
+    // The size is the whole window's, its frame included.
+    const QSize cadre = frameGeometry().size() - size();
+    const QSize voulue(800 - cadre.width(), 600 - cadre.height());
+    if (size() != voulue)
+        resize(voulue);
+    if (centrer) {
+        const Screen& e = services_.ecran;
+        const QPoint coin(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
+                          static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
+        if (pos() != coin)
+            move(coin);
+    }
+}
+
+void Multim::Form_Resize() {
+    if (resizing_)
+        return; // the size changes below raise further resize events
+    resizing_ = true;
+    if (largeurEcranPixels() > 810) {
+        if (EtatEcran == 2)
+            tenirGeometrie(true);
+        else
+            EtatEcran = 2;
+    }
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        tenirGeometrie(false);
+    resizing_ = false;
+}
+
+} // namespace zorv

@@ -1,0 +1,244 @@
+#include "multim.h"
+
+#include "common/resume.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/mouse_pointer.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/text_box.h"
+#include "pictogrammes.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+
+namespace zorv {
+
+namespace {
+
+// Sizes of the window's layout, in pixels.
+constexpr int kLargeurFenetre = 800, kHauteurFenetre = 600;
+constexpr int kHauteurBarre = 41; // 615 twips
+constexpr int kHauteurTitre = 60, kHauteurBas = 30;
+constexpr int kLargeurTexte = 600, kLargeurDefilement = 17;
+
+constexpr int px(int twips) { return twips / 15; }
+
+} // namespace
+
+Multim::Multim(Services services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("multim"));
+    setWindowTitle(kTitreFenetre);
+    resize(kLargeurFenetre, kHauteurFenetre);
+    setMouseTracking(true);
+    creerControles();
+    lierChamps();
+    installerHoteRendu(this);
+}
+
+Multim::~Multim() {
+    auto& etat = etatRendu();
+    if (etat.FormeSource == this)
+        etat.FormeSource = nullptr;
+    for (PictureBox* p : {titre, bastitre, PictureTEXTE, PICTUREILLUS})
+        if (etat.SurfaceDessin == static_cast<InterfaceSurface*>(p))
+            etat.SurfaceDessin = nullptr;
+    if (&hoteRendu() == static_cast<HoteRendu*>(this))
+        installerHoteRendu(nullptr);
+}
+
+void Multim::creerControles() {
+    creerBarreBoutons();
+
+    titre = new PictureBox(QStringLiteral("titre"), this);
+    titre->setGeometry(0, kHauteurBarre, kLargeurFenetre, kHauteurTitre);
+    titre->setMouseTracking(true);
+
+    bastitre = new PictureBox(QStringLiteral("bastitre"), this);
+    bastitre->setGeometry(0, kHauteurFenetre - kHauteurBas, kLargeurFenetre, kHauteurBas);
+
+    frameqz = new Frame(this);
+    frameqz->setObjectName(QStringLiteral("frameqz"));
+    frameqz->setGeometry(kLargeurFenetre - kLargeurTexte - kLargeurDefilement,
+                         kHauteurBarre + kHauteurTitre, kLargeurTexte + kLargeurDefilement,
+                         kHauteurFenetre - kHauteurBarre - kHauteurTitre - kHauteurBas);
+
+    PictureTEXTE = new PictureBox(QStringLiteral("PictureTEXTE"), frameqz);
+    PictureTEXTE->setGeometry(0, 0, kLargeurTexte, frameqz->height());
+    PictureTEXTE->setMouseTracking(true);
+
+    VScroll1 = new ScrollBar(frameqz);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(kLargeurTexte, 0, kLargeurDefilement, frameqz->height());
+    VScroll1->hide();
+    connect(VScroll1, &ScrollBar::change, this, [this] { VScroll1_Change(); });
+
+    PICTUREILLUS = new PictureBox(QStringLiteral("PICTUREILLUS"), this);
+    PICTUREILLUS->setGeometry(0, kHauteurBarre + kHauteurTitre, 0, 420);
+    PICTUREILLUS->setMouseTracking(true);
+
+    label15 = new Frame(this);
+    label15->setObjectName(QStringLiteral("label15"));
+    label15->setGeometry(0, 0, 180, 48);
+    label15->hide();
+
+    // Test-return controls on the title strip, in its twips.
+    btexo = new Image(titre);
+    btexo->setObjectName(QStringLiteral("btexo"));
+    btexo->setPicture(pictogrammeTest());
+    btexo->move(px(10800), px(120));
+    btexo->setToolTip(QStringLiteral("Retrouver le test"));
+    btexo->setMousePointer(pointeur::Lien);
+    btexo->hide();
+    Label16 = new Label(titre);
+    Label16->setObjectName(QStringLiteral("Label16"));
+    Label16->setCaption(QStringLiteral("Retrouver le test"));
+    Label16->setGeometry(px(10455), px(600), px(1185), px(195));
+    Label16->setMousePointer(pointeur::Lien);
+    Label16->hide();
+
+    // Chapter arrows in the bottom strip.
+    avantcours = new Image(bastitre);
+    avantcours->setObjectName(QStringLiteral("avantcours"));
+    avantcours->setPicture(pictogrammeFleche(false));
+    avantcours->move(px(120), 0);
+    avantcours->setToolTip(QStringLiteral("Page précédente dans ce chapitre"));
+    avantcours->setMousePointer(pointeur::Lien);
+    avantcours->hide();
+    suite = new Image(bastitre);
+    suite->setObjectName(QStringLiteral("suite"));
+    suite->setPicture(pictogrammeFleche(true));
+    suite->move(px(11280), 0);
+    suite->setToolTip(QStringLiteral("Page suivante dans ce chapitre"));
+    suite->setMousePointer(pointeur::Lien);
+    suite->hide();
+
+    // The link-control pools sit in the text frame until the renderer claims them.
+    for (std::size_t i = 0; i < Labelien.size(); ++i) {
+        auto* l = new Label(frameqz);
+        l->setObjectName(QStringLiteral("Labelien%1").arg(i));
+        l->hide();
+        Labelien[i] = l;
+    }
+    Labelien[0]->setMousePointer(pointeur::Lien);
+    for (std::size_t i = 0; i < Imagelien.size(); ++i) {
+        auto* im = new Image(frameqz);
+        im->setObjectName(QStringLiteral("Imagelien%1").arg(i));
+        im->setMousePointer(pointeur::Lien);
+        im->hide();
+        Imagelien[i] = im;
+    }
+
+    Labelvastelune = new Label(this);
+    Labelvastelune->setObjectName(QStringLiteral("Labelvastelune"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(18);
+    Labelvastelune->setFont(f);
+    Labelvastelune->setForeColor(0x000000);
+    Labelvastelune->setCaption(QStringLiteral("Initialisation"));
+
+    creerBase();
+    placerBandes();
+}
+
+void Multim::creerBase() {
+    Framebase = new Frame(this);
+    Framebase->setObjectName(QStringLiteral("Framebase"));
+    Framebase->setTitle(QStringLiteral("Base de données"));
+    Framebase->setGeometry(8, 120, 300, 200);
+
+    auto ligne = [this](const QString& nom, int y) {
+        auto* t = new TextBox(Framebase);
+        t->setObjectName(nom);
+        t->setGeometry(130, y, 160, 20);
+        return t;
+    };
+    auto legende = [this](const QString& texte, int y) {
+        auto* l = new Label(Framebase);
+        l->setCaption(texte);
+        l->move(8, y + 3);
+    };
+    Textitre = ligne(QStringLiteral("Textitre"), 20);
+    Textitre->setMaxLength(150);
+    TextID = ligne(QStringLiteral("TextID"), 44);
+    legende(QStringLiteral("Index fixe (n° page)"), 44);
+    TextIndex = ligne(QStringLiteral("TextIndex"), 68);
+    legende(QStringLiteral("Index ordonnant"), 68);
+    debimp = ligne(QStringLiteral("debimp"), 92);
+    finimp = ligne(QStringLiteral("finimp"), 116);
+
+    auto coche = [this](const QString& nom, const QString& texte, int x, int y) {
+        auto* c = new CheckBox(Framebase);
+        c->setObjectName(nom);
+        c->setText(texte);
+        c->move(x, y);
+        return c;
+    };
+    Checkpre = coche(QStringLiteral("Checkpre"), QStringLiteral("precedent"), 8, 144);
+    Checksui = coche(QStringLiteral("Checksui"), QStringLiteral("suite"), 100, 144);
+    Checkimp = coche(QStringLiteral("Checkimp"), QStringLiteral("imprimable"), 8, 168);
+    Checkmot = coche(QStringLiteral("Checkmot"), QStringLiteral("moteur"), 100, 168);
+
+    Imagaff = new Image(Framebase);
+    Imagaff->setObjectName(QStringLiteral("Imagaff"));
+    Imagaff->move(200, 168);
+}
+
+void Multim::lierChamps() {
+    Data1.bind([this] {
+        auto texte = [this](std::string_view champ, TextBox* boite) {
+            step([&] { boite->setText(QString::fromStdString(Data1.field(champ))); });
+        };
+        auto coche = [this](std::string_view champ, CheckBox* boite) {
+            step([&] { boite->setValue(Data1.field(champ) == "0" ? 0 : 1); });
+        };
+        texte("titre", Textitre);
+        texte("Numeropage", TextID);
+        texte("Index", TextIndex);
+        coche("precedent", Checkpre);
+        coche("suite", Checksui);
+        coche("imprimable", Checkimp);
+        coche("moteur", Checkmot);
+        texte("debutimp", debimp);
+        texte("finimp", finimp);
+        step([this] { code_.setText(QString::fromStdString(Data1.field("fpc"))); });
+    });
+}
+
+void Multim::placerBandes() {
+    // The bottom strip is aligned to the window's bottom edge and spans its width.
+    if (bastitre)
+        bastitre->setGeometry(0, height() - bastitre->height(), width(), bastitre->height());
+}
+
+void Multim::setPointeurSouris(int pointeur) {
+    pointeur_ = pointeur;
+    applyMousePointer(this, pointeur);
+}
+
+double Multim::twipsParPixelX() const { return services_.ecran.twipsPerPixelX(); }
+double Multim::twipsParPixelY() const { return services_.ecran.twipsPerPixelY(); }
+
+void Multim::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placerBandes();
+    Form_Resize();
+}
+
+void Multim::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+bool Multim::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+} // namespace zorv

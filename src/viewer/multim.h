@@ -1,0 +1,162 @@
+#pragma once
+// The main window `multim`: the course pages with their title strip, text frame, illustration
+// box and bottom strip, the button bar, the link-control pools the renderer claims, and the
+// hidden frame of controls bound to the current course record. The window is the renderer's
+// host from its making to its end.
+#include "common/etat_rendu.h"
+#include "drapeaux.h"
+#include "historique.h"
+#include "platform/data/data_control.h"
+#include "platform/forms/markup_box.h"
+#include "renderer/hote_rendu.h"
+#include "services.h"
+#include "table_positions.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+namespace zorv {
+
+class CheckBox;
+class CommandButton;
+class Frame;
+class Image;
+class Label;
+class PictureBox;
+class ScrollBar;
+class TextBox;
+
+inline const QString kTitreFenetre = QStringLiteral("Vastelune - BRUNAX");
+
+class Multim : public QWidget, public HoteRendu, public FormeAvecCode {
+    Q_OBJECT
+public:
+    explicit Multim(Services services, QWidget* parent = nullptr);
+    ~Multim() override;
+
+    // Start-up (demarrage.cpp). Form_Load is the whole start-up; a refused start ends the
+    // program through the services with a non-zero status.
+    void Form_Load();
+    void InitialiserLogiciel();
+    void IndexerPages();
+    void Form_Activate();
+
+    // Dispatch (suivre_lien.cpp). Both may rewrite their argument as the legacy callers did.
+    void SuivreLien(QString& code);
+    void AllerIndex(std::int32_t& index);
+    // Entry points of the codes whose windows and programs come later; they do nothing yet.
+    virtual void LancerModule(std::int16_t& code);
+    // Opens the test; returns true with `code` rewritten to a page code when the pupil left
+    // the test through a course link.
+    virtual bool ouvrirTest(std::int16_t numero, QString& code);
+    virtual void ouvrirBonDeCommande();
+
+    // Page display (affichage_page.cpp).
+    void AfficherPage();
+    void VScroll1_Change();
+
+    // Window bands (bandes.cpp).
+    void DessinerFond(std::int16_t& schema);
+
+    // Buttons and geometry (boutons.cpp, geometrie.cpp).
+    void Command2_Click();
+    void command5_Click();
+    void command6_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command10_Click();
+    void Form_Resize();
+
+    // FormeAvecCode: the markup of the current record.
+    MarkupBox& code() override { return code_; }
+
+    // HoteRendu.
+    void setPointeurSouris(int pointeur) override;
+    double twipsParPixelX() const override;
+    double twipsParPixelY() const override;
+
+    int pointeurSouris() const { return pointeur_; }
+    const Services& services() const { return services_; }
+
+    // Controls, named as the window's layout names them.
+    CommandButton* Command2 = nullptr;
+    CommandButton* command5 = nullptr;
+    CommandButton* command6 = nullptr;
+    CommandButton* command4 = nullptr;
+    CommandButton* avant = nullptr;
+    CommandButton* apres = nullptr;
+    CommandButton* CommandIMPRIME = nullptr;
+    CommandButton* Command12 = nullptr;
+    CommandButton* Command8 = nullptr;
+    CommandButton* Command3 = nullptr;
+    CommandButton* Command10 = nullptr;
+    CommandButton* Command13 = nullptr;
+    CommandButton* Command14 = nullptr;
+
+    PictureBox* titre = nullptr;
+    PictureBox* bastitre = nullptr;
+    Frame* frameqz = nullptr;
+    PictureBox* PictureTEXTE = nullptr;
+    ScrollBar* VScroll1 = nullptr;
+    PictureBox* PICTUREILLUS = nullptr;
+    Frame* label15 = nullptr; // video panel
+    Image* btexo = nullptr;
+    Label* Label16 = nullptr;
+    Image* avantcours = nullptr;
+    Image* suite = nullptr;
+    Label* Labelvastelune = nullptr;
+    std::array<Label*, 30> Labelien{};
+    std::array<Image*, 18> Imagelien{};
+
+    Frame* Framebase = nullptr;
+    TextBox* Textitre = nullptr;
+    TextBox* TextID = nullptr;
+    TextBox* TextIndex = nullptr;
+    TextBox* debimp = nullptr;
+    TextBox* finimp = nullptr;
+    CheckBox* Checkpre = nullptr;
+    CheckBox* Checksui = nullptr;
+    CheckBox* Checkimp = nullptr;
+    CheckBox* Checkmot = nullptr;
+    Image* Imagaff = nullptr;
+    DataControl Data1;
+
+    // State of the viewer that lives for the whole run.
+    TablePositions PosParNumero;
+    TablePositions PosParIndex;
+    std::int32_t IndexCourant = 0;
+    std::int32_t StyleSurvol = 0;
+    std::int16_t EtatEcran = 0;
+    bool VideoChargee = false;
+    QString DossierVideo;
+    HistoriquePages historique;
+    TableTaches TachesModules{};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void creerControles();
+    void creerBarreBoutons();
+    void creerBase();
+    void lierChamps();
+    void placerBandes();
+    void recordHistory();
+    void viderMenusFlottants();
+    void suivreCopie(const QString& tag);
+    // The screen's width in pixels, as start-up and the geometry measure it.
+    double largeurEcranPixels() const;
+    void tenirGeometrie(bool centrer);
+
+    Services services_;
+    MarkupBox code_;
+    int pointeur_ = 0;
+    bool resizing_ = false;
+};
+
+} // namespace zorv

@@ -1,0 +1,22 @@
+#pragma once
+// What the viewer asks of the outside world, handed to the main window when it is made: the
+// real implementations in the program, test ones in the tests.
+#include <QString>
+
+namespace zorv {
+
+class Screen;
+class MessageBoxes;
+class ProgramEnd;
+
+struct Services {
+    Screen& ecran;
+    MessageBoxes& messages;
+    ProgramEnd& fin;
+    QString dossierProgramme; // ends with "/"
+};
+
+// Gives the event loop one turn (the legacy DoEvents).
+void donnerTour();
+
+} // namespace zorv

@@ -1,0 +1,61 @@
+// The link dispatcher: every navigation of the viewer passes a link code through here.
+#include "multim.h"
+
+#include "common/lien.h"
+#include "common/numbers.h"
+#include "common/resume.h"
+#include "platform/forms/mouse_pointer.h"
+#include "platform/forms/text_box.h"
+
+namespace zorv {
+
+void Multim::SuivreLien(QString& code) {
+    for (;;) {
+        etatRendu().FormeSource = this;
+        setPointeurSouris(pointeur::Sablier);
+
+        if (CodeLien::aPrefixe(code, u"PAG")) {
+            std::int32_t n = 0;
+            step([&] { n = toInt32(CodeLien::nombre(code)); });
+            step([&] { Data1.setAbsolutePosition(PosParNumero(n)); });
+            step([&] { IndexCourant = toInt32(leadingNumber(TextIndex->text().toStdString())); });
+            step([&] { AfficherPage(); });
+        }
+        if (CodeLien::aPrefixe(code, u"EXE")) {
+            step([&] {
+                std::int16_t module = toInt16(CodeLien::nombre(code));
+                LancerModule(module);
+            });
+        }
+        if (CodeLien::aPrefixe(code, u"EXO")) {
+            bool retourPage = false;
+            step([&] { retourPage = ouvrirTest(toInt16(CodeLien::nombre(code)), code); });
+            if (retourPage)
+                continue; // the pupil left the test for a page: show it
+        }
+        if (CodeLien::aPrefixe(code, u"BDC"))
+            step([&] { ouvrirBonDeCommande(); });
+
+        setPointeurSouris(pointeur::Defaut);
+        return;
+    }
+}
+
+void Multim::AllerIndex(std::int32_t& index) {
+    etatRendu().FormeSource = this;
+    setPointeurSouris(pointeur::Sablier);
+    step([&] { Data1.setAbsolutePosition(PosParIndex(index)); });
+    step([&] { IndexCourant = toInt32(leadingNumber(TextIndex->text().toStdString())); });
+    step([&] { AfficherPage(); });
+    setPointeurSouris(pointeur::Defaut);
+}
+
+// The simulation programs, the test window and the order window are not part of this window;
+// until they are, their codes are recognised and go no further.
+void Multim::LancerModule(std::int16_t& code) {}
+
+bool Multim::ouvrirTest(std::int16_t numero, QString& code) { return false; }
+
+void Multim::ouvrirBonDeCommande() {}
+
+} // namespace zorv

@@ -6,6 +6,8 @@
 
 namespace zorv {
 
+class InterfaceSurface;
+
 class HoteRendu {
 public:
     virtual ~HoteRendu() = default;
@@ -16,6 +18,9 @@ public:
     // The screen's twips per pixel (15 on a 96-dpi screen).
     virtual double twipsParPixelX() const { return 15.0; }
     virtual double twipsParPixelY() const { return 15.0; }
+
+    // The printer, whose line width the reset sets while printing (nullptr: none).
+    virtual InterfaceSurface* imprimante() { return nullptr; }
 };
 
 // The host the renderer calls; a default host (doing nothing) until one is installed.

@@ -1,0 +1,79 @@
+#include "trace_run.h"
+
+#include "common/etat_rendu.h"
+#include "platform/forms/markup_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/recording_surface.h"
+#include "renderer/hote_rendu.h"
+#include "renderer/rendu.h"
+
+#include <functional>
+
+namespace zorv {
+
+namespace {
+
+class Forme : public FormeAvecCode {
+public:
+    explicit Forme(const QByteArray& markup) { box_.setText(QString::fromUtf8(markup)); }
+    MarkupBox& code() override { return box_; }
+
+private:
+    MarkupBox box_;
+};
+
+// The host of a page rendered alone: the only printer is the surface itself when printing.
+class Hote : public HoteRendu {
+public:
+    explicit Hote(InterfaceSurface* imprimante) : imprimante_(imprimante) {}
+    InterfaceSurface* imprimante() override { return imprimante_; }
+
+private:
+    InterfaceSurface* imprimante_;
+};
+
+// Runs one rendering under the rendering contract, then leaves no reference behind.
+void rendre(InterfaceSurface& surface, FormeAvecCode& forme, const TraceOptions& options,
+            const std::function<void(const EtatRendu&)>& after) {
+    EtatRendu& e = etatRendu();
+    if (options.freshState) e = EtatRendu{};
+    Hote hote(options.impression ? &surface : nullptr);
+    installerHoteRendu(&hote);
+    e.SurfaceDessin = &surface;
+    e.FormeSource = &forme;
+    e.EnImpression = options.impression ? -1 : 0;
+    e.FinPage = 0;
+    RendreCode();
+    after(e);
+    e.EnImpression = 0;
+    e.SurfaceDessin = nullptr;
+    e.FormeSource = nullptr;
+    installerHoteRendu(nullptr);
+}
+
+} // namespace
+
+QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
+    TraceLog log;
+    RecordingSurface surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000);
+    Forme forme(markup);
+    rendre(surface, forme, options, [&](const EtatRendu& e) {
+        const InterfaceSurface* fin = e.SurfaceDessin ? e.SurfaceDessin : &surface;
+        log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
+                    .arg(fin->nom(), traceTwips(fin->currentX()), traceTwips(fin->currentY()),
+                         QString::number(e.FinPage)));
+    });
+    return log.text();
+}
+
+QImage drawMarkup(const QByteArray& markup, const TraceOptions& options) {
+    PictureBox box(QStringLiteral("PictureTEXTE"));
+    box.setWidth(600);
+    box.setHeight(1000);
+    box.setBackColor(rgb(255, 255, 255));
+    Forme forme(markup);
+    rendre(box, forme, options, [](const EtatRendu&) {});
+    return box.image().copy();
+}
+
+} // namespace zorv

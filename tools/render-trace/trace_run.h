@@ -1,0 +1,24 @@
+#pragma once
+// Renders one markup text the way the page display does, for the page tracer, the page
+// painter and the tests: on a box named PictureTEXTE whose inner width is 9000 twips, from a
+// fresh renderer state (or the state the previous rendering left, when asked).
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace zorv {
+
+struct TraceOptions {
+    bool impression = false; // as printing does: EnImpression true
+    bool freshState = true;  // start from the renderer state of a new run
+};
+
+// The markup's bytes are UTF-8; lines are separated by CR LF exactly as stored. Returns the
+// trace: one line per surface call, then the end line.
+QString traceMarkup(const QByteArray& markup, const TraceOptions& options = {});
+
+// The same page drawn on a real picture box (600 x 1000 pixels before rendering, white);
+// the box's kept drawing once the rendering has set its height.
+QImage drawMarkup(const QByteArray& markup, const TraceOptions& options = {});
+
+} // namespace zorv

@@ -112,6 +112,13 @@ void Multim::AfficherPage() {
     PictureTEXTE->show();
 }
 
+void Multim::viderMenusFlottants() {
+    for (auto& bouton : MenusFlottants)
+        for (auto& item : bouton)
+            for (QString& texte : item)
+                texte.clear();
+}
+
 void Multim::VScroll1_Change() { PictureTEXTE->move(PictureTEXTE->x(), -VScroll1->value()); }
 
 void Multim::recordHistory() {

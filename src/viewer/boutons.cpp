@@ -43,8 +43,11 @@ const Bouton kBarre[] = {
 } // namespace
 
 void Multim::creerBarreBoutons() {
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(8);
     for (const Bouton& b : kBarre) {
         auto* bouton = new CommandButton(this);
+        bouton->setFont(police);
         bouton->setObjectName(QString::fromLatin1(b.nom));
         bouton->setGeometry(b.gauche / 15, 0, b.largeur / 15, 615 / 15);
         bouton->setCaption(QString::fromUtf8(b.legende));

@@ -133,6 +133,9 @@ public:
     bool VideoChargee = false;
     QString DossierVideo;
     HistoriquePages historique;
+    // Floating-menu table filled by the renderer: [Imagelien element 0 to 20][item 0 to 9]
+    // [1 caption, 2 link code]; emptied before every page.
+    std::array<std::array<std::array<QString, 3>, 10>, 21> MenusFlottants;
     TableTaches TachesModules{};
 
 protected:

@@ -3,6 +3,11 @@
 // for the whole run and reached by rank only. Text comes out as UTF-8 with line ends as
 // stored. A failure never crashes and never prints: it leaves the control without records
 // and says why in error().
+//
+// refresh() reads the whole table at once (memos whole, whatever their length), so the
+// order and the values stay as they were read even if the file changes afterwards. The
+// reading itself runs in a short-lived child process: a damaged file can make the database
+// library crash or loop, and that must cost the program nothing but an error.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +19,14 @@ namespace zorv {
 
 class DataControl {
 public:
-    enum class Error { None, MissingFile, NotJet, Damaged, UnknownTable };
+    enum class Error {
+        None,
+        MissingFile,  // no file at the path (or not a regular file)
+        NotJet,       // a file, but not a Jet database
+        Damaged,      // a Jet database that cannot be read whole (truncated, damaged pages)
+        UnknownTable, // the database has no table of that name
+        Unreadable,   // the file exists but cannot be opened or read (permissions, I/O)
+    };
 
     DataControl();
     ~DataControl();
@@ -25,6 +37,7 @@ public:
     void setDatabaseName(std::string path);
     void setRecordSource(std::string table);
     const std::string& databaseName() const;
+    const std::string& recordSource() const;
 
     // Opens the table and makes its first record current (bound consumers are told).
     // Returns false and leaves the control without records when the file or table cannot
@@ -45,12 +58,13 @@ public:
     // the current record stays.
     void setAbsolutePosition(int rank);
 
-    // A field of the current record, as text: Booleans "1"/"0", numbers in their shortest
-    // form with "." as decimal point, NULL as "". Throws StepError for an unknown field or
-    // without records.
+    // A field of the current record, as text: Booleans "1"/"0", numbers as the legacy
+    // runtime writes them (up to 15 significant digits, "." as decimal point, E notation
+    // only from 1E+15 and below 1E-04), NULL as "". Field names are matched without regard
+    // to letter case, as Jet does. Throws StepError for an unknown field or without records.
     std::string field(std::string_view name) const;
     bool hasField(std::string_view name) const;
-    std::vector<std::string> fieldNames() const;
+    std::vector<std::string> fieldNames() const; // the table's columns, once it was read
 
     // Bound consumers: called after every change of the current record.
     int bind(std::function<void()> onRecordChanged);

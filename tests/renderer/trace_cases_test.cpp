@@ -14,9 +14,10 @@ const QString kCases = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/cases");
 
 std::vector<std::string> caseNames() {
     std::vector<std::string> names;
-    const QStringList files = QDir(kCases).entryList({QStringLiteral("*.markup")}, QDir::Files,
-                                                     QDir::Name);
-    for (const QString& f : files) names.push_back(f.chopped(7).toStdString());
+    const QStringList files =
+        QDir(kCases).entryList({QStringLiteral("*.markup")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        names.push_back(f.chopped(7).toStdString());
     return names;
 }
 

@@ -25,6 +25,7 @@ public:
     ~PictureBox() override;
 
     QString nom() const override { return name_; }
+    using PainterSurface::font; // the legacy font, not the widget's
 
     double scaleWidth() const override; // inner width, twips
     double scaleHeight() const;         // inner height, twips

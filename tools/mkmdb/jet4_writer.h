@@ -92,6 +92,8 @@ public:
     // (Text values and memos of at most 1024 characters). Off: every value plain UCS-2.
     bool compressText = true;
 
+    const std::deque<Table>& tables() const { return tables_; }
+
     // The whole file. Throws WriteError when something cannot be written.
     std::vector<std::uint8_t> bytes() const;
     // Writes the file (replacing it). Throws WriteError, also when the file cannot be written.

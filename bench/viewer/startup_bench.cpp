@@ -1,0 +1,117 @@
+// Start-up on a generated 2,000-page course, from process start to page 1 rendered, beside
+// `mdb-export ZORV.mdb Cours > /dev/null` on the same file in the same run.
+//
+//   startup_bench [PAGES]          generates the course, times both, prints the ratio
+//   startup_bench --child FOLDER   (internal) starts the viewer on FOLDER and ends after page 1
+#include "jet4_writer.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/text_box.h"
+#include "platform/system/program_end.h"
+#include "viewer/multim.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int enfant(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zorv::DisplayScreen ecran;
+    zorv::DialogMessageBoxes messages;
+    zorv::ProcessEnd fin;
+    zorv::Multim multim({ecran, messages, fin, QString::fromLocal8Bit(argv[2]) + u'/'});
+    multim.Form_Load();
+    return multim.TextID->text() == QStringLiteral("1") ? 0 : 3;
+}
+
+// About 5 KB of markup: style tags and text runs of a course page.
+std::string balisage(int page) {
+    std::string s = "##SI14\r\n##GRAS1\r\nPage " + std::to_string(page) + "\xC2\xB6\r\n##GRAS0\r\n##SI10\r\n";
+    while (s.size() < 5000)
+        s += "La vitesse de la lumière dans le vide vaut environ 300 000 km/s ; "
+             "l'énergie d'un photon est proportionnelle à sa fréquence.\xC2\xB6\r\n";
+    return s;
+}
+
+void ecrireCours(const std::string& chemin, int pages) {
+    using namespace zorv::jet4;
+    Database db;
+    Table& t = db.addTable("Cours", {{"titre", Type::Text, 150},
+                                     {"Numeropage", Type::Long},
+                                     {"Index", Type::Long},
+                                     {"precedent", Type::Boolean},
+                                     {"suite", Type::Boolean},
+                                     {"imprimable", Type::Boolean},
+                                     {"moteur", Type::Boolean},
+                                     {"debutimp", Type::Long},
+                                     {"finimp", Type::Long},
+                                     {"fpc", Type::Memo},
+                                     {"sommaire", Type::Long}});
+    for (int p = 1; p <= pages; ++p)
+        t.addRow({"Page " + std::to_string(p), p, p, p > 1, p < pages, true, true, p, p,
+                  balisage(p), 1});
+    db.write(chemin);
+}
+
+double mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds of one run of the program, its output thrown away; -1 when it failed.
+double chronometrer(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    p.start(programme, arguments);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--child")
+        return enfant(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    const int pages = argc > 1 ? std::atoi(argv[1]) : 2000;
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("ZORV.mdb"));
+    ecrireCours(base.toStdString(), pages);
+
+    std::vector<double> demarrages, exports;
+    for (int i = 0; i < 5; ++i) {
+        double d = chronometrer(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("--child"), dir.path()});
+        double e = chronometrer(QStringLiteral("mdb-export"), {base, QStringLiteral("Cours")});
+        if (d < 0 || e < 0) {
+            std::fprintf(stderr, "startup_bench: a run failed (start-up %.1f, mdb-export %.1f)\n",
+                         d, e);
+            return 1;
+        }
+        demarrages.push_back(d);
+        exports.push_back(e);
+    }
+    const double d = mediane(demarrages), e = mediane(exports);
+    std::printf("course: %d pages, %.1f MB\n", pages,
+                QFileInfo(base).size() / (1024.0 * 1024.0));
+    std::printf("start-up to page 1 (median of 5): %8.1f ms\n", d);
+    std::printf("mdb-export Cours   (median of 5): %8.1f ms\n", e);
+    std::printf("ratio: %.2f (goal: at most 1.5)\n", d / e);
+    return 0;
+}

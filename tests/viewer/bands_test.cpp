@@ -1,0 +1,71 @@
+// The window bands: heights, gradients of each scheme and the hover style they choose.
+#include "viewer_fixture.h"
+
+#include "platform/forms/picture_box.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::test;
+
+TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
+    struct Cas {
+        std::int16_t schema;
+        QColor titreHaut, titreBas, basHaut, basBas;
+        int style;
+    };
+    const Cas cas[] = {
+        {0, {195, 225, 255}, {254, 254, 255}, {255, 255, 255}, {197, 226, 255}, 1},
+        {1, {195, 255, 225}, {254, 255, 254}, {255, 255, 255}, {197, 255, 226}, 1},
+        {2, {255, 225, 195}, {255, 254, 254}, {255, 255, 255}, {255, 226, 197}, 0},
+        {3, {255, 255, 195}, {255, 255, 254}, {255, 255, 255}, {255, 255, 197}, 1},
+        {4, {195, 255, 255}, {254, 255, 255}, {255, 255, 255}, {197, 255, 255}, 1},
+    };
+    Visionneur v;
+    Multim& m = v.fenetre();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.schema);
+        m.StyleSurvol = 7;
+        std::int16_t s = c.schema;
+        m.DessinerFond(s);
+        EXPECT_EQ(s, c.schema);
+        EXPECT_EQ(m.StyleSurvol, c.style);
+        const QImage& titre = m.titre->image();
+        const QImage& bas = m.bastitre->image();
+        ASSERT_EQ(titre.height(), 60);
+        ASSERT_EQ(bas.height(), 30);
+        EXPECT_EQ(titre.width(), m.width());
+        for (int x : {0, 400, titre.width() - 1}) {
+            EXPECT_EQ(titre.pixelColor(x, 0), c.titreHaut);
+            EXPECT_EQ(titre.pixelColor(x, 59), c.titreBas);
+            EXPECT_EQ(bas.pixelColor(x, 0), c.basHaut);
+            EXPECT_EQ(bas.pixelColor(x, 29), c.basBas);
+        }
+    }
+    // g = 225 + i / 2 rounded halves to even: rows 1 to 3 are all 226.
+    std::int16_t deux = 2;
+    m.DessinerFond(deux);
+    const QImage& titre = m.titre->image();
+    EXPECT_EQ(titre.pixelColor(5, 1), QColor(255, 226, 196));
+    EXPECT_EQ(titre.pixelColor(5, 3), QColor(255, 226, 198));
+    EXPECT_EQ(titre.pixelColor(5, 4), QColor(255, 227, 199));
+}
+
+TEST(Bands, SchemeOutOfRangeOnlySizesTheStrips) {
+    Visionneur v;
+    Multim& m = v.fenetre();
+    m.titre->setHeight(10);
+    m.bastitre->setHeight(12);
+    for (std::int16_t s : {std::int16_t{7}, std::int16_t{-1}}) {
+        m.StyleSurvol = 5;
+        m.DessinerFond(s);
+        EXPECT_EQ(m.titre->height(), 60);
+        EXPECT_EQ(m.bastitre->height(), 30);
+        EXPECT_EQ(m.bastitre->top(), m.height() - 30); // still on the bottom edge
+        EXPECT_EQ(m.titre->width(), m.bastitre->width());
+        EXPECT_EQ(m.StyleSurvol, 5);
+        EXPECT_EQ(m.titre->image().pixelColor(3, 3), QColor(Qt::white));
+    }
+}

@@ -1,0 +1,162 @@
+// The link dispatcher and AllerIndex: which code does what, and what an unusable code leaves.
+#include "viewer_fixture.h"
+
+#include "common/etat_rendu.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::test;
+
+namespace {
+
+// The main window with its later entry points recorded.
+class MultimEspion : public Multim {
+public:
+    using Multim::Multim;
+    void LancerModule(std::int16_t& code) override { modules.push_back(code); }
+    bool ouvrirTest(std::int16_t numero, QString& code) override {
+        tests.push_back(numero);
+        if (retourTest.isEmpty())
+            return false;
+        code = retourTest;
+        return true;
+    }
+    void ouvrirBonDeCommande() override { ++bonsDeCommande; }
+
+    std::vector<int> modules, tests;
+    int bonsDeCommande = 0;
+    QString retourTest;
+};
+
+class VisionneurEspion : public Visionneur {
+public:
+    MultimEspion& espion() { return static_cast<MultimEspion&>(fenetre()); }
+
+protected:
+    std::unique_ptr<Multim> creer(Services services) override {
+        return std::make_unique<MultimEspion>(services);
+    }
+};
+
+std::vector<PageCours> cours() {
+    std::vector<PageCours> pages;
+    pages.push_back({"1", "1", balisage({"Accueil¶"})});
+    pages.push_back({"161", "20", balisage({"Crédits¶"})});
+    pages.push_back({"61", "21", balisage({"Soixante et un¶"})});
+    pages.push_back({"42", "22", balisage({"Quarante-deux¶"})});
+    pages.push_back({"12", "3", balisage({"Douze¶"})});
+    return pages;
+}
+
+} // namespace
+
+class Dispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        v.cours(cours());
+        ASSERT_EQ(v.demarrer(), std::nullopt);
+        m = &v.espion();
+    }
+    // Shows page 12 first, so that "nothing happened" can be seen.
+    void depuisPage12() {
+        QString c = QStringLiteral("PAG012");
+        m->SuivreLien(c);
+        ASSERT_EQ(v.pageAffichee(), QStringLiteral("12"));
+    }
+
+    VisionneurEspion v;
+    MultimEspion* m = nullptr;
+};
+
+TEST_F(Dispatch, CodesOfEachPrefix) {
+    struct Cas {
+        const char* code;
+        const char* page; // page on screen afterwards ("12": unchanged)
+        int module, test, bons;
+        int enregistrements; // pages added to the history
+    };
+    const Cas cas[] = {
+        {"PAG161", "161", -1, -1, 0, 1},
+        {"PAG161X", "61", -1, -1, 0, 1}, // only the last three characters are read
+        {"PAG1", "1", -1, -1, 0, 1},     // 'AG1' reads 0: entry 0, the first record
+        {"PAG999", "12", -1, -1, 0, 1},  // beyond the table: the current page again
+        {"PAG013", "1", -1, -1, 0, 1},   // within the table, no record: the first record
+        {"pag161", "12", -1, -1, 0, 0},
+        {" PAG161", "12", -1, -1, 0, 0},
+        {"", "12", -1, -1, 0, 0},
+        {"PA", "12", -1, -1, 0, 0},
+        {"XYZ001", "12", -1, -1, 0, 0},
+        {"EXE070", "12", 70, -1, 0, 0},
+        {"EXE23", "12", 0, -1, 0, 0}, // 'E23' reads 0
+        {"EXO005", "12", -1, 5, 0, 0},
+        {"BDC999", "12", -1, -1, 1, 0},
+        {"BDC", "12", -1, -1, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        depuisPage12();
+        m->modules.clear();
+        m->tests.clear();
+        m->bonsDeCommande = 0;
+        const int avant = m->historique.PosHistorique;
+        QString code = QString::fromUtf8(c.code);
+        m->SuivreLien(code);
+        EXPECT_EQ(v.pageAffichee(), QString::fromLatin1(c.page));
+        EXPECT_EQ(m->historique.PosHistorique - avant, c.enregistrements);
+        EXPECT_EQ(m->modules, c.module < 0 ? std::vector<int>{} : std::vector<int>{c.module});
+        EXPECT_EQ(m->tests, c.test < 0 ? std::vector<int>{} : std::vector<int>{c.test});
+        EXPECT_EQ(m->bonsDeCommande, c.bons);
+        EXPECT_EQ(code, QString::fromUtf8(c.code));
+        EXPECT_EQ(m->pointeurSouris(), 0);
+        EXPECT_EQ(etatRendu().FormeSource, static_cast<FormeAvecCode*>(m));
+    }
+}
+
+TEST_F(Dispatch, PageCodeSetsTheCurrentIndexFromTheRecord) {
+    QString c = QStringLiteral("PAG161");
+    m->SuivreLien(c);
+    EXPECT_EQ(m->IndexCourant, 20);
+    c = QStringLiteral("PAG999"); // not positioned: the index is read back from the same record
+    m->SuivreLien(c);
+    EXPECT_EQ(m->IndexCourant, 20);
+}
+
+TEST_F(Dispatch, LeavingATestForAPageShowsItAndRewritesTheCode) {
+    m->retourTest = QStringLiteral("PAG042");
+    QString code = QStringLiteral("EXO003");
+    m->SuivreLien(code);
+    EXPECT_EQ(m->tests, std::vector<int>{3});
+    EXPECT_EQ(code, QStringLiteral("PAG042"));
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
+    EXPECT_EQ(m->pointeurSouris(), 0);
+}
+
+TEST_F(Dispatch, AllerIndex) {
+    depuisPage12();
+    std::int32_t i = 21;
+    m->AllerIndex(i);
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("61"));
+    EXPECT_EQ(m->IndexCourant, 21);
+
+    const int avant = m->historique.PosHistorique;
+    i = 500; // beyond the table: the current page again, recorded again
+    m->AllerIndex(i);
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("61"));
+    EXPECT_EQ(m->historique.PosHistorique, avant + 1);
+
+    i = 4; // no record carries it: the first record
+    m->AllerIndex(i);
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    EXPECT_EQ(i, 4);
+    EXPECT_EQ(m->pointeurSouris(), 0);
+}
+
+TEST_F(Dispatch, FixedButtonsFollowTheirCodes) {
+    m->Command13_Click();
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("161"));
+    m->Command12_Click();
+    EXPECT_EQ(m->modules, std::vector<int>{70});
+    m->Command2_Click(); // page 161's contents page is the home page
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+}

@@ -1,0 +1,229 @@
+// Start-up end to end on real course databases: the checks and their messages, the window
+// geometry, the cover, the lookup tables and the first page.
+#include "viewer_fixture.h"
+
+#include "common/etat_rendu.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
+#include "platform/system/record_file.h"
+#include "viewer/drapeaux.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::test;
+
+namespace {
+
+std::vector<PageCours> petitCours() {
+    return {
+        {"1", "1", balisage({"##SI14", "Bienvenue dans le cours¶"})},
+        {"12", "2", balisage({"Page douze¶"})},
+        {"30", "3", balisage({"Chimie¶"}), 30},
+    };
+}
+
+bool aDuTexte(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return true;
+    return false;
+}
+
+std::vector<std::int16_t> entrees(const TablePositions& t) { return t.entrees(); }
+
+} // namespace
+
+TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
+    Visionneur v;
+    v.cours(petitCours());
+    QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/couv1.jpg"),
+                v.dossier() + QStringLiteral("couv1.jpg"));
+    ASSERT_EQ(v.demarrer(), std::nullopt);
+    Multim& m = v.fenetre();
+
+    EXPECT_TRUE(v.messages.shown.empty());
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Vastelune - BRUNAX"));
+    EXPECT_EQ(m.Command2->caption(), QStringLiteral("Accueil"));
+    EXPECT_EQ(m.Command2->tag, QStringLiteral("PAG001"));
+    EXPECT_EQ(etatRendu().FormeSource, static_cast<FormeAvecCode*>(&m));
+    EXPECT_EQ(m.pointeurSouris(), 0);
+    EXPECT_EQ(m.historique.PosHistorique, 1);
+    EXPECT_EQ(m.historique.Historique[1], 1);
+
+    // The cover was loaded, then released by the page; the label is gone.
+    EXPECT_FALSE(m.Imagelien[0]->picture().isNull());
+    EXPECT_FALSE(m.Imagelien[0]->isVisible());
+    EXPECT_EQ(m.Imagelien[0]->mousePointer(), 99);
+    EXPECT_FALSE(m.Labelvastelune->isVisible());
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(m.frameqz->isVisible());
+    EXPECT_FALSE(m.Framebase->isVisible());
+    EXPECT_TRUE(aDuTexte(m.PictureTEXTE->image()));
+
+    // The bottom strip keeps the start-up bands (scheme 2); links turn bold under the pointer.
+    const QImage& bas = m.bastitre->image();
+    EXPECT_EQ(bas.pixelColor(10, 0), QColor(255, 255, 255));
+    EXPECT_EQ(bas.pixelColor(10, 29), QColor(255, 226, 197));
+    EXPECT_EQ(m.StyleSurvol, 0);
+
+    // Indexes within 0 to N give a table of exactly N + 1 entries; page numbers above N
+    // widen theirs.
+    EXPECT_EQ(entrees(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 1, 2}));
+    EXPECT_EQ(m.PosParNumero.borneHaute(), 30);
+    EXPECT_EQ(m.PosParNumero(12), 1);
+    EXPECT_EQ(m.PosParNumero(30), 2);
+}
+
+TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
+    struct Cas {
+        int largeur;
+        bool refus;
+        bool maximisee;
+    };
+    for (Cas c : {Cas{699, true, false}, Cas{700, false, true}, Cas{810, false, true},
+                  Cas{811, false, false}}) {
+        SCOPED_TRACE(c.largeur);
+        Visionneur v(c.largeur, 700);
+        v.cours(petitCours());
+        std::optional<int> statut = v.demarrer();
+        Multim& m = v.fenetre();
+        if (c.refus) {
+            EXPECT_EQ(statut, 1);
+            ASSERT_EQ(v.messages.shown.size(), 1u);
+            EXPECT_EQ(v.messages.shown[0].text,
+                      QStringLiteral("La configyaration d'écran est inadaptée"));
+            EXPECT_EQ(v.messages.shown[0].title, QStringLiteral("Exécution impossible"));
+            EXPECT_EQ(v.messages.shown[0].style, 16);
+            EXPECT_FALSE(m.Data1.hasRecords());
+            EXPECT_FALSE(QFile::exists(cheminDrapeaux(v.dossier())));
+            EXPECT_FALSE(m.isVisible());
+            continue;
+        }
+        EXPECT_EQ(statut, std::nullopt);
+        EXPECT_TRUE(v.messages.shown.empty());
+        EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+        EXPECT_EQ(bool(m.windowState() & Qt::WindowMaximized), c.maximisee);
+        if (!c.maximisee) {
+            EXPECT_EQ(m.frameGeometry().size(), QSize(800, 600));
+            EXPECT_EQ(m.pos(), QPoint(5, 50));
+            EXPECT_EQ(m.EtatEcran, 2);
+        }
+    }
+}
+
+TEST(Startup, MissingDatabaseIsRefusedAfterTheScreenCheck) {
+    Visionneur v;
+    EXPECT_EQ(v.demarrer(), 1);
+    ASSERT_EQ(v.messages.shown.size(), 1u);
+    EXPECT_EQ(v.messages.shown[0].text, QStringLiteral("Base de données absente"));
+    EXPECT_EQ(v.messages.shown[0].title, QStringLiteral("Exécution impossible"));
+    EXPECT_EQ(v.messages.shown[0].style, 16);
+    EXPECT_EQ(v.fin.statuses, std::vector<int>{1});
+    EXPECT_FALSE(QFile::exists(cheminDrapeaux(v.dossier())));
+    EXPECT_FALSE(v.fenetre().isVisible());
+}
+
+TEST(Startup, WithoutCoverPictureStartsAllTheSame) {
+    Visionneur v;
+    v.cours(petitCours());
+    ASSERT_EQ(v.demarrer(), std::nullopt);
+    EXPECT_TRUE(v.fenetre().Imagelien[0]->picture().isNull());
+    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    EXPECT_TRUE(v.messages.shown.empty());
+}
+
+TEST(Startup, ResetsTheFlagFileAndKeepsRecord33) {
+    Visionneur v;
+    v.cours(petitCours());
+    {
+        RecordFile f(cheminDrapeaux(v.dossier()));
+        ASSERT_TRUE(f.open());
+        f.write(4, QStringLiteral("OUI"));
+        f.write(31, QStringLiteral("Exercice 01.E24"));
+        f.write(33, QStringLiteral("complète"));
+    }
+    v.fenetre().TachesModules[4] = 1234;
+    v.fenetre().TachesModules[35] = 99;
+    ASSERT_EQ(v.demarrer(), std::nullopt);
+
+    RecordFile f(cheminDrapeaux(v.dossier()));
+    ASSERT_TRUE(f.open());
+    QString texte;
+    for (int r = 1; r <= 31; ++r) {
+        f.read(r, texte);
+        EXPECT_EQ(texte, QStringLiteral("NON")) << r;
+    }
+    f.read(32, texte);
+    EXPECT_EQ(texte, QStringLiteral("démonstration pour l'élève"));
+    f.read(33, texte);
+    EXPECT_EQ(texte, QStringLiteral("complète"));
+    EXPECT_EQ(v.fenetre().TachesModules[4], 0);
+    EXPECT_EQ(v.fenetre().TachesModules[35], 99); // beyond the thirty modules
+}
+
+TEST(Startup, LookupTablesCoverEveryPageNumber) {
+    Visionneur v;
+    v.cours({{"1", "1", balisage({"un¶"})},
+             {"2", "2", balisage({"deux¶"})},
+             {"3", "12", balisage({"trois¶"})},
+             {"7", "12", balisage({"sept¶"})},
+             {"40", "5", balisage({"quarante¶"})}});
+    ASSERT_EQ(v.demarrer(), std::nullopt);
+    Multim& m = v.fenetre();
+
+    std::vector<std::int16_t> numeros(41, 0);
+    numeros[1] = 0, numeros[2] = 1, numeros[3] = 2, numeros[7] = 3, numeros[40] = 4;
+    EXPECT_EQ(entrees(m.PosParNumero), numeros);
+    EXPECT_EQ(m.PosParIndex(12), 3); // the later of two records wins
+    EXPECT_EQ(m.PosParIndex(5), 4);
+    EXPECT_EQ(m.PosParIndex.borneHaute(), 12);
+
+    // Pages above the record count can be shown; a number no record carries shows the first.
+    for (auto [code, page] : {std::pair{"PAG040", "40"}, {"PAG007", "7"}, {"PAG005", "1"}}) {
+        QString c = QString::fromLatin1(code);
+        m.SuivreLien(c);
+        EXPECT_EQ(v.pageAffichee(), QString::fromLatin1(page)) << code;
+    }
+}
+
+TEST(Startup, RecordsWithoutAUsableNumberAreNotEntered) {
+    Visionneur v;
+    v.cours({{"1", "1", balisage({"un¶"})},
+             {"abc", "x2", balisage({"deux¶"})},
+             {"-3", "2", balisage({"trois¶"})},
+             {"40000", "3", balisage({"quatre¶"})},
+             {" 4 ", "4.5", balisage({"cinq¶"})}});
+    ASSERT_EQ(v.demarrer(), std::nullopt);
+    Multim& m = v.fenetre();
+    EXPECT_EQ(entrees(m.PosParNumero), (std::vector<std::int16_t>{0, 0, 0, 0, 4, 0}));
+    EXPECT_EQ(entrees(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 2, 3, 4, 0}));
+}
+
+TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {
+    for (bool illisible : {false, true}) {
+        SCOPED_TRACE(illisible);
+        Visionneur v;
+        if (illisible) {
+            QFile f(v.dossier() + QStringLiteral("ZORV.mdb"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("not a database");
+        } else {
+            v.cours({});
+        }
+        ASSERT_EQ(v.demarrer(), std::nullopt);
+        Multim& m = v.fenetre();
+        EXPECT_EQ(entrees(m.PosParNumero), std::vector<std::int16_t>{0});
+        EXPECT_EQ(entrees(m.PosParIndex), std::vector<std::int16_t>{0});
+        EXPECT_EQ(m.PictureTEXTE->height(), 0); // an empty page
+        EXPECT_TRUE(v.messages.shown.empty());
+    }
+}

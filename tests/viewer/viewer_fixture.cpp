@@ -1,0 +1,104 @@
+#include "viewer_fixture.h"
+
+#include "jet4_writer.h"
+#include "platform/forms/text_box.h"
+
+#include <QApplication>
+
+#include <charconv>
+
+namespace zorv::test {
+
+void ensureApp() {
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "viewer_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the process ends
+}
+
+namespace {
+
+std::optional<long long> entier(const std::string& s) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+void ecrireCours(const QString& chemin, const std::vector<PageCours>& pages) {
+    using namespace zorv::jet4;
+    bool enTexte = false;
+    for (const PageCours& p : pages)
+        enTexte = enTexte || !entier(p.numero) || !entier(p.index);
+    const Type numero = enTexte ? Type::Text : Type::Long;
+    Database db;
+    Table& t = db.addTable("Cours", {{"titre", Type::Text, 150},
+                                     {"Numeropage", numero, 20},
+                                     {"Index", numero, 20},
+                                     {"precedent", Type::Boolean},
+                                     {"suite", Type::Boolean},
+                                     {"imprimable", Type::Boolean},
+                                     {"moteur", Type::Boolean},
+                                     {"debutimp", Type::Long},
+                                     {"finimp", Type::Long},
+                                     {"fpc", Type::Memo},
+                                     {"sommaire", Type::Long}});
+    auto valeur = [&](const std::string& s) -> Value {
+        if (enTexte)
+            return Value(s);
+        return Value(*entier(s));
+    };
+    for (const PageCours& p : pages) {
+        t.addRow({p.titre.empty() ? Value("Page " + p.numero) : Value(p.titre), valeur(p.numero),
+                  valeur(p.index), p.precedent, p.suite, p.imprimable, p.moteur, 0, 0, p.fpc,
+                  p.sommaire ? Value(*p.sommaire) : Value(null)});
+    }
+    db.write(chemin.toStdString());
+}
+
+std::string balisage(std::initializer_list<std::string> lignes) {
+    std::string s;
+    for (const std::string& l : lignes)
+        s += l + "\r\n";
+    return s;
+}
+
+Visionneur::Visionneur(int largeurEcran, int hauteurEcran) : ecran(largeurEcran, hauteurEcran) {
+    ensureApp();
+}
+
+Visionneur::~Visionneur() = default;
+
+QString Visionneur::dossier() const { return dir_.path() + u'/'; }
+
+void Visionneur::cours(const std::vector<PageCours>& pages) {
+    ecrireCours(dossier() + QStringLiteral("ZORV.mdb"), pages);
+}
+
+std::unique_ptr<Multim> Visionneur::creer(Services services) {
+    return std::make_unique<Multim>(services);
+}
+
+Multim& Visionneur::fenetre() {
+    if (!multim_)
+        multim_ = creer({ecran, messages, fin, dossier()});
+    return *multim_;
+}
+
+std::optional<int> Visionneur::demarrer() {
+    try {
+        fenetre().Form_Load();
+    } catch (const ProgramEnded& e) {
+        return e.status;
+    }
+    return std::nullopt;
+}
+
+QString Visionneur::pageAffichee() { return fenetre().TextID->text(); }
+
+} // namespace zorv::test

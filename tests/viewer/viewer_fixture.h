@@ -1,0 +1,70 @@
+#pragma once
+// Helpers of the viewer tests: a course database written with our Jet writer into a fresh
+// program folder, and a main window started on it with a test screen, scripted message boxes
+// and a recorded program end.
+#include "platform/forms/message_box.h"
+#include "platform/forms/screen.h"
+#include "platform/system/program_end.h"
+#include "viewer/multim.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv::test {
+
+// Makes the one QApplication of the test process.
+void ensureApp();
+
+struct PageCours {
+    PageCours(std::string n, std::string i, std::string markup, std::optional<int> s = 1)
+        : numero(std::move(n)), index(std::move(i)), fpc(std::move(markup)), sommaire(s) {}
+
+    std::string numero; // written as a number when it is one, as given otherwise
+    std::string index;
+    std::string fpc;
+    std::optional<int> sommaire; // nullopt: NULL
+    bool precedent = false, suite = false, imprimable = false, moteur = true;
+    std::string titre;
+};
+
+// Numeropage and Index are Long columns unless some page gives a text that is not a number;
+// then both are Text columns.
+void ecrireCours(const QString& chemin, const std::vector<PageCours>& pages);
+
+// A page whose markup is these lines, each ended by CR LF.
+std::string balisage(std::initializer_list<std::string> lignes);
+
+// The main window on a program folder of its own.
+class Visionneur {
+public:
+    explicit Visionneur(int largeurEcran = 1024, int hauteurEcran = 768);
+    virtual ~Visionneur();
+
+    QString dossier() const;
+    void cours(const std::vector<PageCours>& pages);
+
+    // Runs the start-up; returns the exit status when it ended the program.
+    std::optional<int> demarrer();
+
+    Multim& fenetre();
+    // Number of the page shown (its bound page-number box).
+    QString pageAffichee();
+
+    FixedScreen ecran;
+    ScriptedMessageBoxes messages;
+    RecordedEnd fin;
+
+protected:
+    virtual std::unique_ptr<Multim> creer(Services services);
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<Multim> multim_;
+};
+
+} // namespace zorv::test

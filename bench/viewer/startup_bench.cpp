@@ -35,7 +35,8 @@ int enfant(int argc, char** argv) {
 
 // About 5 KB of markup: style tags and text runs of a course page.
 std::string balisage(int page) {
-    std::string s = "##SI14\r\n##GRAS1\r\nPage " + std::to_string(page) + "\xC2\xB6\r\n##GRAS0\r\n##SI10\r\n";
+    std::string s =
+        "##SI14\r\n##GRAS1\r\nPage " + std::to_string(page) + "\xC2\xB6\r\n##GRAS0\r\n##SI10\r\n";
     while (s.size() < 5000)
         s += "La vitesse de la lumière dans le vide vaut environ 300 000 km/s ; "
              "l'énergie d'un photon est proportionnelle à sa fréquence.\xC2\xB6\r\n";
@@ -85,8 +86,7 @@ double chronometrer(const QString& programme, const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child")
-        return enfant(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--child") return enfant(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 2000;
@@ -108,8 +108,7 @@ int main(int argc, char** argv) {
         exports.push_back(e);
     }
     const double d = mediane(demarrages), e = mediane(exports);
-    std::printf("course: %d pages, %.1f MB\n", pages,
-                QFileInfo(base).size() / (1024.0 * 1024.0));
+    std::printf("course: %d pages, %.1f MB\n", pages, QFileInfo(base).size() / (1024.0 * 1024.0));
     std::printf("start-up to page 1 (median of 5): %8.1f ms\n", d);
     std::printf("mdb-export Cours   (median of 5): %8.1f ms\n", e);
     std::printf("ratio: %.2f (goal: at most 1.5)\n", d / e);

@@ -103,8 +103,7 @@ void Multim::AfficherPage() {
     // The contents button leads to the page's contents page, the home page when it has none.
     std::int32_t sommaire = 0;
     step([&] { sommaire = toInt32(leadingNumber(Data1.field("sommaire"))); });
-    if (sommaire <= 0)
-        sommaire = 1;
+    if (sommaire <= 0) sommaire = 1;
     Command2->tag = CodeLien::codePage(sommaire);
     Command2->setCaption(sommaire == 1 ? QStringLiteral("Accueil") : QStringLiteral("Sommaire"));
 
@@ -119,7 +118,9 @@ void Multim::viderMenusFlottants() {
                 texte.clear();
 }
 
-void Multim::VScroll1_Change() { PictureTEXTE->move(PictureTEXTE->x(), -VScroll1->value()); }
+void Multim::VScroll1_Change() {
+    PictureTEXTE->move(PictureTEXTE->x(), -VScroll1->value());
+}
 
 void Multim::recordHistory() {
     if (historique.NoterHistorique) {

@@ -52,8 +52,7 @@ void Multim::DessinerFond(std::int16_t& schema) {
         bastitre->setHeight(30);
         placerBandes();
     });
-    if (schema < 0 || schema > 4)
-        return;
+    if (schema < 0 || schema > 4) return;
     StyleSurvol = schema == 2 ? 0 : 1;
 
     // Both strips draw in twips; the bottom strip's rows are whole pixels.

@@ -68,17 +68,26 @@ void Multim::suivreCopie(const QString& tag) {
     SuivreLien(code);
 }
 
-void Multim::Command2_Click() { suivreCopie(Command2->tag); }
-void Multim::command5_Click() { suivreCopie(QStringLiteral("PAG030")); }
-void Multim::command6_Click() { suivreCopie(QStringLiteral("PAG028")); }
-void Multim::Command12_Click() { suivreCopie(QStringLiteral("EXE070")); }
-void Multim::Command13_Click() { suivreCopie(QStringLiteral("PAG161")); }
+void Multim::Command2_Click() {
+    suivreCopie(Command2->tag);
+}
+void Multim::command5_Click() {
+    suivreCopie(QStringLiteral("PAG030"));
+}
+void Multim::command6_Click() {
+    suivreCopie(QStringLiteral("PAG028"));
+}
+void Multim::Command12_Click() {
+    suivreCopie(QStringLiteral("EXE070"));
+}
+void Multim::Command13_Click() {
+    suivreCopie(QStringLiteral("PAG161"));
+}
 
 // The help file is handed to the desktop's viewer for its type; nothing waits for it.
 void Multim::Command10_Click() {
     const QString aide = services_.dossierProgramme + QStringLiteral("ZORV.hlp");
-    if (QFileInfo(aide).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(aide));
+    if (QFileInfo(aide).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(aide));
 }
 
 } // namespace zorv

@@ -27,8 +27,7 @@ const QString kTitreRefus = QStringLiteral("Exécution impossible");
 std::int32_t indiceDeTexte(const QString& texte) {
     static const QRegularExpression nombre(
         QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!nombre.match(texte).hasMatch())
-        throw StepError("type mismatch");
+    if (!nombre.match(texte).hasMatch()) throw StepError("type mismatch");
     return toInt16(leadingNumber(texte.trimmed().toStdString()));
 }
 
@@ -36,8 +35,7 @@ std::int32_t indiceDeTexte(const QString& texte) {
 
 double Multim::largeurEcranPixels() const {
     double t = roundHalfEven(services_.ecran.twipsPerPixelX());
-    if (t == 0)
-        t = 15;
+    if (t == 0) t = 15;
     return services_.ecran.width() / t;
 }
 
@@ -64,8 +62,8 @@ void Multim::InitialiserLogiciel() {
 
     const QString base = services_.dossierProgramme + QStringLiteral("ZORV.mdb");
     if (!QFileInfo(base).isFile()) {
-        services_.messages.show(QStringLiteral("Base de données absente"),
-                                msg::Ok | msg::Critical, kTitreRefus);
+        services_.messages.show(QStringLiteral("Base de données absente"), msg::Ok | msg::Critical,
+                                kTitreRefus);
         services_.fin.end(1);
         return;
     }

@@ -12,20 +12,17 @@ void Multim::tenirGeometrie(bool centrer) {
     // The size is the whole window's, its frame included.
     const QSize cadre = frameGeometry().size() - size();
     const QSize voulue(800 - cadre.width(), 600 - cadre.height());
-    if (size() != voulue)
-        resize(voulue);
+    if (size() != voulue) resize(voulue);
     if (centrer) {
         const Screen& e = services_.ecran;
         const QPoint coin(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
                           static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
-        if (pos() != coin)
-            move(coin);
+        if (pos() != coin) move(coin);
     }
 }
 
 void Multim::Form_Resize() {
-    if (resizing_)
-        return; // the size changes below raise further resize events
+    if (resizing_) return; // the size changes below raise further resize events
     resizing_ = true;
     if (largeurEcranPixels() > 810) {
         if (EtatEcran == 2)

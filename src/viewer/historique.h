@@ -16,7 +16,8 @@ struct HistoriquePages {
             ++PosHistorique;
         } else {
             for (int i = 1; i <= 99; ++i)
-                Historique[static_cast<std::size_t>(i)] = Historique[static_cast<std::size_t>(i) + 1];
+                Historique[static_cast<std::size_t>(i)] =
+                    Historique[static_cast<std::size_t>(i) + 1];
         }
         Historique[static_cast<std::size_t>(PosHistorique)] = n;
     }

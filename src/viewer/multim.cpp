@@ -1,6 +1,7 @@
 #include "multim.h"
 
 #include "common/resume.h"
+#include "pictogrammes.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
@@ -10,7 +11,6 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
-#include "pictogrammes.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -25,7 +25,9 @@ constexpr int kHauteurBarre = 41; // 615 twips
 constexpr int kHauteurTitre = 60, kHauteurBas = 30;
 constexpr int kLargeurTexte = 600, kLargeurDefilement = 17;
 
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
 } // namespace
 
@@ -42,13 +44,10 @@ Multim::Multim(Services services, QWidget* parent)
 
 Multim::~Multim() {
     auto& etat = etatRendu();
-    if (etat.FormeSource == this)
-        etat.FormeSource = nullptr;
+    if (etat.FormeSource == this) etat.FormeSource = nullptr;
     for (PictureBox* p : {titre, bastitre, PictureTEXTE, PICTUREILLUS})
-        if (etat.SurfaceDessin == static_cast<InterfaceSurface*>(p))
-            etat.SurfaceDessin = nullptr;
-    if (&hoteRendu() == static_cast<HoteRendu*>(this))
-        installerHoteRendu(nullptr);
+        if (etat.SurfaceDessin == static_cast<InterfaceSurface*>(p)) etat.SurfaceDessin = nullptr;
+    if (&hoteRendu() == static_cast<HoteRendu*>(this)) installerHoteRendu(nullptr);
 }
 
 void Multim::creerControles() {
@@ -220,8 +219,12 @@ void Multim::setPointeurSouris(int pointeur) {
     applyMousePointer(this, pointeur);
 }
 
-double Multim::twipsParPixelX() const { return services_.ecran.twipsPerPixelX(); }
-double Multim::twipsParPixelY() const { return services_.ecran.twipsPerPixelY(); }
+double Multim::twipsParPixelX() const {
+    return services_.ecran.twipsPerPixelX();
+}
+double Multim::twipsParPixelY() const {
+    return services_.ecran.twipsPerPixelY();
+}
 
 void Multim::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -231,13 +234,11 @@ void Multim::resizeEvent(QResizeEvent* event) {
 
 void Multim::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
 bool Multim::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
     return QWidget::event(event);
 }
 

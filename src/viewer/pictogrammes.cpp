@@ -19,8 +19,7 @@ QPixmap pictogrammeFleche(bool versDroite) {
     fleche.lineTo(16, 19);
     fleche.lineTo(4, 19);
     fleche.closeSubpath();
-    if (!versDroite)
-        fleche = QTransform(-1, 0, 0, 1, 32, 0).map(fleche);
+    if (!versDroite) fleche = QTransform(-1, 0, 0, 1, 32, 0).map(fleche);
     painter.setPen(QPen(QColor(128, 64, 0), 1));
     painter.setBrush(QColor(255, 160, 64));
     painter.drawPath(fleche);

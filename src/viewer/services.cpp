@@ -4,6 +4,8 @@
 
 namespace zorv {
 
-void donnerTour() { QCoreApplication::processEvents(); }
+void donnerTour() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace zorv

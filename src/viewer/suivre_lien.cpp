@@ -30,11 +30,9 @@ void Multim::SuivreLien(QString& code) {
         if (CodeLien::aPrefixe(code, u"EXO")) {
             bool retourPage = false;
             step([&] { retourPage = ouvrirTest(toInt16(CodeLien::nombre(code)), code); });
-            if (retourPage)
-                continue; // the pupil left the test for a page: show it
+            if (retourPage) continue; // the pupil left the test for a page: show it
         }
-        if (CodeLien::aPrefixe(code, u"BDC"))
-            step([&] { ouvrirBonDeCommande(); });
+        if (CodeLien::aPrefixe(code, u"BDC")) step([&] { ouvrirBonDeCommande(); });
 
         setPointeurSouris(pointeur::Defaut);
         return;
@@ -54,7 +52,9 @@ void Multim::AllerIndex(std::int32_t& index) {
 // until they are, their codes are recognised and go no further.
 void Multim::LancerModule(std::int16_t& code) {}
 
-bool Multim::ouvrirTest(std::int16_t numero, QString& code) { return false; }
+bool Multim::ouvrirTest(std::int16_t numero, QString& code) {
+    return false;
+}
 
 void Multim::ouvrirBonDeCommande() {}
 

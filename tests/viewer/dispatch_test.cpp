@@ -17,8 +17,7 @@ public:
     void LancerModule(std::int16_t& code) override { modules.push_back(code); }
     bool ouvrirTest(std::int16_t numero, QString& code) override {
         tests.push_back(numero);
-        if (retourTest.isEmpty())
-            return false;
+        if (retourTest.isEmpty()) return false;
         code = retourTest;
         return true;
     }

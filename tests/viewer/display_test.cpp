@@ -107,9 +107,9 @@ TEST_F(Display, ContentsButtonFollowsTheSummaryField) {
         const char* legende;
         const char* tag;
     };
-    for (Cas c : {Cas{1, "Accueil", "PAG001"}, Cas{2, "Sommaire", "PAG030"},
-                  Cas{3, "Accueil", "PAG001"}, Cas{4, "Accueil", "PAG001"},
-                  Cas{5, "Accueil", "PAG001"}}) {
+    for (Cas c :
+         {Cas{1, "Accueil", "PAG001"}, Cas{2, "Sommaire", "PAG030"}, Cas{3, "Accueil", "PAG001"},
+          Cas{4, "Accueil", "PAG001"}, Cas{5, "Accueil", "PAG001"}}) {
         SCOPED_TRACE(c.page);
         montrer(c.page);
         EXPECT_EQ(m->Command2->caption(), QString::fromLatin1(c.legende));

@@ -39,8 +39,7 @@ TEST(MessageBoxes, RealBoxAnswersTheButtonPressed) {
         auto* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         for (auto* b : w->findChildren<QAbstractButton*>())
-            if (b->text() == QStringLiteral("Non"))
-                b->click();
+            if (b->text() == QStringLiteral("Non")) b->click();
     });
     EXPECT_EQ(boxes.show("Confirmez-vous ?", msg::YesNo | msg::Question, "Vastelune"),
               msg::AnswerNo);

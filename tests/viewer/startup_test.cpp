@@ -32,12 +32,13 @@ std::vector<PageCours> petitCours() {
 bool aDuTexte(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != QColor(Qt::white))
-                return true;
+            if (image.pixelColor(x, y) != QColor(Qt::white)) return true;
     return false;
 }
 
-std::vector<std::int16_t> entrees(const TablePositions& t) { return t.entrees(); }
+std::vector<std::int16_t> entrees(const TablePositions& t) {
+    return t.entrees();
+}
 
 } // namespace
 

@@ -10,8 +10,7 @@
 namespace zorv::test {
 
 void ensureApp() {
-    if (QApplication::instance())
-        return;
+    if (QApplication::instance()) return;
     static int argc = 1;
     static char name[] = "viewer_tests";
     static char* argv[] = {name, nullptr};
@@ -23,8 +22,7 @@ namespace {
 std::optional<long long> entier(const std::string& s) {
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty())
-        return std::nullopt;
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
     return v;
 }
 
@@ -49,8 +47,7 @@ void ecrireCours(const QString& chemin, const std::vector<PageCours>& pages) {
                                      {"fpc", Type::Memo},
                                      {"sommaire", Type::Long}});
     auto valeur = [&](const std::string& s) -> Value {
-        if (enTexte)
-            return Value(s);
+        if (enTexte) return Value(s);
         return Value(*entier(s));
     };
     for (const PageCours& p : pages) {
@@ -74,7 +71,9 @@ Visionneur::Visionneur(int largeurEcran, int hauteurEcran) : ecran(largeurEcran,
 
 Visionneur::~Visionneur() = default;
 
-QString Visionneur::dossier() const { return dir_.path() + u'/'; }
+QString Visionneur::dossier() const {
+    return dir_.path() + u'/';
+}
 
 void Visionneur::cours(const std::vector<PageCours>& pages) {
     ecrireCours(dossier() + QStringLiteral("ZORV.mdb"), pages);
@@ -85,8 +84,7 @@ std::unique_ptr<Multim> Visionneur::creer(Services services) {
 }
 
 Multim& Visionneur::fenetre() {
-    if (!multim_)
-        multim_ = creer({ecran, messages, fin, dossier()});
+    if (!multim_) multim_ = creer({ecran, messages, fin, dossier()});
     return *multim_;
 }
 
@@ -99,6 +97,8 @@ std::optional<int> Visionneur::demarrer() {
     return std::nullopt;
 }
 
-QString Visionneur::pageAffichee() { return fenetre().TextID->text(); }
+QString Visionneur::pageAffichee() {
+    return fenetre().TextID->text();
+}
 
 } // namespace zorv::test

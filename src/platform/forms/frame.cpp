@@ -17,7 +17,8 @@ void Frame::setBorderStyle(int style) {
 
 void Frame::setBackColor(unsigned colour) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    p.setColor(QPalette::Window,
+               QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     setPalette(p);
 }
 

@@ -23,8 +23,7 @@ void Image::setPicture(const QPixmap& picture) {
 bool Image::loadPicture(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     setPicture(QPixmap::fromImage(image));
     return true;
 }

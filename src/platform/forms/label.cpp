@@ -28,7 +28,8 @@ void Label::setMousePointer(int pointer) {
 
 void Label::setForeColor(unsigned colour) {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    p.setColor(QPalette::WindowText,
+               QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     setPalette(p);
 }
 

@@ -29,10 +29,8 @@ std::vector<int> answersOf(int buttons) {
 }
 
 int defaultIndex(int style) {
-    if (style & msg::DefaultButton3)
-        return 2;
-    if (style & msg::DefaultButton2)
-        return 1;
+    if (style & msg::DefaultButton3) return 2;
+    if (style & msg::DefaultButton2) return 1;
     return 0;
 }
 
@@ -86,18 +84,15 @@ int DialogMessageBoxes::show(const QString& text, int style, const QString& titl
         buttons.emplace_back(box.addButton(buttonText(answer), role), answer);
     }
     std::size_t d = static_cast<std::size_t>(defaultIndex(style));
-    if (d < buttons.size())
-        box.setDefaultButton(buttons[d].first);
+    if (d < buttons.size()) box.setDefaultButton(buttons[d].first);
     box.exec();
     for (auto& [button, answer] : buttons)
-        if (box.clickedButton() == button)
-            return answer;
+        if (box.clickedButton() == button) return answer;
     // Closed by the window's own button: the legacy boxes answered Cancel or No when they had
     // one, otherwise the only button.
     for (int answer : {msg::AnswerCancel, msg::AnswerNo})
         for (int a : answers)
-            if (a == answer)
-                return a;
+            if (a == answer) return a;
     return answers.front();
 }
 
@@ -109,8 +104,7 @@ int ScriptedMessageBoxes::defaultAnswer(int style) {
 
 int ScriptedMessageBoxes::show(const QString& text, int style, const QString& title) {
     shown.push_back({text, style, title});
-    if (answers.empty())
-        return defaultAnswer(style);
+    if (answers.empty()) return defaultAnswer(style);
     int a = answers.front();
     answers.pop_front();
     return a;

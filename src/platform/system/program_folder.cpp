@@ -8,6 +8,8 @@ QString withSeparator(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-QString programFolder() { return withSeparator(QCoreApplication::applicationDirPath()); }
+QString programFolder() {
+    return withSeparator(QCoreApplication::applicationDirPath());
+}
 
 } // namespace zorv

@@ -11,14 +11,15 @@ namespace zorv {
 RecordFile::RecordFile(QString path, int recordLength)
     : path_(std::move(path)), length_(recordLength) {}
 
-RecordFile::~RecordFile() { close(); }
+RecordFile::~RecordFile() {
+    close();
+}
 
 bool RecordFile::open() {
     close();
     const QByteArray name = QFile::encodeName(path_);
     file_ = std::fopen(name.constData(), "r+b");
-    if (!file_)
-        file_ = std::fopen(name.constData(), "w+b");
+    if (!file_) file_ = std::fopen(name.constData(), "w+b");
     return file_ != nullptr;
 }
 
@@ -31,33 +32,27 @@ void RecordFile::close() {
 
 bool RecordFile::read(int record, QString& text) {
     text.clear();
-    if (!file_ || record < 1)
-        return false;
+    if (!file_ || record < 1) return false;
     std::vector<unsigned char> buffer(static_cast<std::size_t>(length_), 0);
-    if (std::fseek(file_, static_cast<long>(record - 1) * length_, SEEK_SET) != 0)
-        return false;
+    if (std::fseek(file_, static_cast<long>(record - 1) * length_, SEEK_SET) != 0) return false;
     std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file_);
     std::clearerr(file_);
-    if (got < 2)
-        return true;
+    if (got < 2) return true;
     std::size_t count = buffer[0] | (buffer[1] << 8);
-    if (count > got - 2)
-        return true;
+    if (count > got - 2) return true;
     text = fromAnsi(QByteArray(reinterpret_cast<const char*>(buffer.data() + 2),
                                static_cast<qsizetype>(count)));
     return true;
 }
 
 bool RecordFile::write(int record, const QString& text) {
-    if (!file_ || record < 1)
-        return false;
+    if (!file_ || record < 1) return false;
     QByteArray bytes = toAnsi(text).left(length_ - 2);
     std::vector<unsigned char> buffer(static_cast<std::size_t>(length_), 0);
     buffer[0] = static_cast<unsigned char>(bytes.size() & 0xFF);
     buffer[1] = static_cast<unsigned char>((bytes.size() >> 8) & 0xFF);
     std::copy(bytes.begin(), bytes.end(), buffer.begin() + 2);
-    if (std::fseek(file_, static_cast<long>(record - 1) * length_, SEEK_SET) != 0)
-        return false;
+    if (std::fseek(file_, static_cast<long>(record - 1) * length_, SEEK_SET) != 0) return false;
     bool ok = std::fwrite(buffer.data(), 1, buffer.size(), file_) == buffer.size();
     return std::fflush(file_) == 0 && ok;
 }

@@ -8,7 +8,9 @@ namespace zorv {
 
 namespace {
 
-[[noreturn]] void outOfDomain() { throw StepError("function outside its domain"); }
+[[noreturn]] void outOfDomain() {
+    throw StepError("function outside its domain");
+}
 
 // Arcsine in radians as atan(v / sqrt(1 - v²)), with the two ends given exactly.
 double arcsine(double v) {

@@ -7,8 +7,12 @@ namespace zorv {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isReaderBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isReaderBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // The parts of a number as the reader found them, blanks left out.
 struct NumberParts {
@@ -23,7 +27,8 @@ NumberParts splitNumber(std::string_view text) {
     NumberParts parts;
     std::size_t i = 0;
     auto peek = [&]() -> int {
-        while (i < text.size() && isReaderBlank(text[i])) ++i;
+        while (i < text.size() && isReaderBlank(text[i]))
+            ++i;
         return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
     };
     auto digits = [&](std::string& into) {
@@ -92,7 +97,8 @@ double readNumber(std::string_view text) {
 std::string writeNumberTrimmed(double value) {
     if (value == 0) return "0"; // negative zero too
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, result.ptr);
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -13,9 +13,13 @@ namespace zorv {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char charAt(const std::string& text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
+char charAt(const std::string& text, std::size_t i) {
+    return i < text.size() ? text[i] : '\0';
+}
 
 // A function can be computed once its argument starts as a number: a digit, a ".", or a
 // "-" followed by one of those. A "-" before anything else ('SIN -COS 60', 'SIN -(1 + 2)',
@@ -30,14 +34,22 @@ bool argumentIsNumber(const std::string& text, std::size_t i) {
 double applyOperator(char op, double a, double b) {
     double value = 0;
     switch (op) {
-    case '^': value = std::pow(a, b); break;
+    case '^':
+        value = std::pow(a, b);
+        break;
     case '/':
         if (b == 0) throw StepError("division by zero");
         value = a / b;
         break;
-    case '*': value = a * b; break;
-    case '-': value = a - b; break;
-    default: value = a + b; break;
+    case '*':
+        value = a * b;
+        break;
+    case '-':
+        value = a - b;
+        break;
+    default:
+        value = a + b;
+        break;
     }
     // Overflow, zero to a negative power, a negative base with a fractional exponent.
     if (!std::isfinite(value)) throw StepError("value out of range");
@@ -61,12 +73,18 @@ void applyAt(std::string& text, std::size_t i, char op) {
 // The order in which the operators are applied: 0 for "^" to 4 for "+"; -1 for others.
 int operatorRank(char c) {
     switch (c) {
-    case '^': return 0;
-    case '/': return 1;
-    case '*': return 2;
-    case '-': return 3;
-    case '+': return 4;
-    default: return -1;
+    case '^':
+        return 0;
+    case '/':
+        return 1;
+    case '*':
+        return 2;
+    case '-':
+        return 3;
+    case '+':
+        return 4;
+    default:
+        return -1;
     }
 }
 
@@ -139,8 +157,9 @@ void CalculerOperateurs(std::string& expression, Compteurs& compteurs) {
             if (first[rank] == std::string::npos) first[rank] = i;
             if (rank == 0) break; // nothing goes before the leftmost " ^ "
         }
-        const std::size_t* found = std::find_if(std::begin(first), std::end(first),
-                                                [](std::size_t i) { return i != std::string::npos; });
+        const std::size_t* found =
+            std::find_if(std::begin(first), std::end(first),
+                         [](std::size_t i) { return i != std::string::npos; });
         if (found == std::end(first)) return;
         applyAt(expression, *found, order[found - std::begin(first)]);
         --compteurs.NbOperateurs;

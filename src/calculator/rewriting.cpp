@@ -9,28 +9,50 @@ namespace zorv {
 
 namespace {
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 // "SQR", "SIN", "COS", "LOG", "TAN", "ISI", "EXP", "ITA", "ICO", "LON".
 bool isFunctionCode(int a, int b, int c) {
     switch (a) {
-    case 'S': return (b == 'Q' && c == 'R') || (b == 'I' && c == 'N');
-    case 'C': return b == 'O' && c == 'S';
-    case 'L': return b == 'O' && (c == 'G' || c == 'N');
-    case 'T': return b == 'A' && c == 'N';
-    case 'I': return (b == 'S' && c == 'I') || (b == 'T' && c == 'A') || (b == 'C' && c == 'O');
-    case 'E': return b == 'X' && c == 'P';
-    default: return false;
+    case 'S':
+        return (b == 'Q' && c == 'R') || (b == 'I' && c == 'N');
+    case 'C':
+        return b == 'O' && c == 'S';
+    case 'L':
+        return b == 'O' && (c == 'G' || c == 'N');
+    case 'T':
+        return b == 'A' && c == 'N';
+    case 'I':
+        return (b == 'S' && c == 'I') || (b == 'T' && c == 'A') || (b == 'C' && c == 'O');
+    case 'E':
+        return b == 'X' && c == 'P';
+    default:
+        return false;
     }
 }
 
 // Characters at which some normalising rule may apply; at any other the scan only moves on.
 bool mayRewrite(int c) {
     switch (c) {
-    case 'S': case 'C': case 'L': case 'T': case 'I': case 'E':
-    case '^': case '*': case '/': case '+': case '-': return true;
-    default: return false;
+    case 'S':
+    case 'C':
+    case 'L':
+    case 'T':
+    case 'I':
+    case 'E':
+    case '^':
+    case '*':
+    case '/':
+    case '+':
+    case '-':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -89,7 +111,8 @@ bool unwrapNumbers(std::string& text) {
                 if (!(isDigit(c) || c == '.' || (k == 1 && isSign(c)))) break;
             }
             if (text[r + k] == ')' && k >= 2) {
-                for (std::size_t i = 1; i < k; ++i) text[w++] = text[r + i];
+                for (std::size_t i = 1; i < k; ++i)
+                    text[w++] = text[r + i];
                 r += k + 1;
                 changed = true;
                 continue;
@@ -131,7 +154,8 @@ public:
     }
     // Inserts s at p + k (at the end when the text is shorter).
     void insertAt(std::size_t k, std::string_view s) {
-        while (pending_.size() < k && next_ < input_.size()) pending_.push_back(input_[next_++]);
+        while (pending_.size() < k && next_ < input_.size())
+            pending_.push_back(input_[next_++]);
         pending_.insert(std::min(k, pending_.size()), s);
     }
     // Fast forms of the commonest rewrites, taken only while nothing is pending; each gives
@@ -205,8 +229,8 @@ void NormaliserExpression(std::string& expression) {
     if (!expression.empty() && expression[0] == '+') expression.erase(0, 1);
     expression = " " + expression + " ";
     // Positions are 16-bit: the scan bound itself must fit.
-    const int bound = mulInt16(
-        3, static_cast<std::int32_t>(std::min<std::size_t>(expression.size(), 1u << 20)));
+    const int bound =
+        mulInt16(3, static_cast<std::int32_t>(std::min<std::size_t>(expression.size(), 1u << 20)));
     const std::string input = std::move(expression);
     Cursor c(input);
     for (int p = 1; p <= bound && !c.atEnd(); ++p) {

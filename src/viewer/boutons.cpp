@@ -2,6 +2,7 @@
 // fixed or prepared link code, and of the help button.
 #include "multim.h"
 
+#include "pictogrammes.h"
 #include "platform/forms/command_button.h"
 
 #include <QDesktopServices>
@@ -50,6 +51,8 @@ void Multim::creerBarreBoutons() {
         bouton->setFont(police);
         bouton->setObjectName(QString::fromLatin1(b.nom));
         bouton->setGeometry(b.gauche / 15, 0, b.largeur / 15, 615 / 15);
+        bouton->setIcon(pictogrammeBouton(bouton->objectName()));
+        bouton->setIconSize(QSize(20, 20));
         bouton->setCaption(QString::fromUtf8(b.legende));
         bouton->setToolTip(QString::fromUtf8(b.bulle));
         bouton->setEnabled(b.actif);

@@ -77,6 +77,7 @@ public:
     void setPointeurSouris(int pointeur) override;
     double twipsParPixelX() const override;
     double twipsParPixelY() const override;
+    void dessinerBandes(std::int16_t schema) override { DessinerFond(schema); }
 
     int pointeurSouris() const { return pointeur_; }
     const Services& services() const { return services_; }

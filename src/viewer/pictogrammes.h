@@ -9,5 +9,8 @@ namespace zorv {
 QPixmap pictogrammeFleche(bool versDroite);
 // A 32 x 32 open book with a tick, for "Retrouver le test".
 QPixmap pictogrammeTest();
+// The picture above the caption of a button of the top bar, by the button's name; an empty
+// picture for a name it does not know.
+QPixmap pictogrammeBouton(const QString& bouton);
 
 } // namespace zorv

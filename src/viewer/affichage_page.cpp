@@ -67,17 +67,17 @@ void Multim::AfficherPage() {
     });
     step([&] { s->setLeft(0); });
     step([&] { s->setTop(0); });
-    step([&] {
-        if (s->height() > frameqz->height()) {
-            VScroll1->setGeometry(static_cast<int>(s->width()), 0, VScroll1->width(),
-                                  frameqz->height());
-            VScroll1->setMin(0);
-            VScroll1->setMax(toInt16(s->height() - VScroll1->height()));
-            VScroll1->show();
-        } else {
-            VScroll1->hide();
-        }
-    });
+    bool defiler = false;
+    step([&] { defiler = s->height() > frameqz->height(); });
+    if (defiler) {
+        step([&] { VScroll1->move(static_cast<int>(s->width()), 0); });
+        step([&] { VScroll1->resize(VScroll1->width(), frameqz->height()); });
+        VScroll1->setMin(0);
+        step([&] { VScroll1->setMax(toInt16(s->height() - VScroll1->height())); });
+        VScroll1->show();
+    } else {
+        VScroll1->hide();
+    }
     step([&] { frameqz->move(width() - frameqz->width(), frameqz->y()); });
 
     // The illustration, centred left of the frame; the video panel under it.

@@ -1,4 +1,5 @@
 #include "platform/system/ansi_text.h"
+#include "platform/system/program_end.h"
 #include "platform/system/record_file.h"
 
 #include <QDir>
@@ -94,4 +95,8 @@ TEST(AnsiText, RoundTripsTheCodePageAndMarksTheRest) {
     EXPECT_EQ(zorv::fromAnsi(zorv::toAnsi(text)), text);
     EXPECT_EQ(zorv::toAnsi(QStringLiteral("€")), QByteArray("\x80"));
     EXPECT_EQ(zorv::toAnsi(QStringLiteral("Ω")), QByteArray("?"));
+}
+
+TEST(ProcessEnd, LeavesTheProcessWithTheStatus) {
+    EXPECT_EXIT(zorv::ProcessEnd().end(1), ::testing::ExitedWithCode(1), "");
 }

@@ -3,15 +3,20 @@
 #include "calculator/evaluer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time: the figures do not count time other programs take.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Evaluations per second of one expression: the best of five rounds of about seconds / 5,
 // so that other work on the machine disturbs the figure less.
@@ -21,17 +26,17 @@ double rate(const std::string& expression, double seconds) {
         std::string text;
         std::int16_t code = 0;
         long long runs = 0;
-        const auto start = Clock::now();
-        std::chrono::duration<double> elapsed{};
+        const double start = cpuSeconds();
+        double elapsed = 0;
         do {
             for (int i = 0; i < 32; ++i) {
                 text = expression;
                 zorv::Evaluer(text, code, 0);
             }
             runs += 32;
-            elapsed = Clock::now() - start;
-        } while (elapsed.count() < seconds / 5);
-        best = std::max(best, static_cast<double>(runs) / elapsed.count());
+            elapsed = cpuSeconds() - start;
+        } while (elapsed < seconds / 5);
+        best = std::max(best, static_cast<double>(runs) / elapsed);
     }
     return best;
 }
@@ -71,7 +76,8 @@ int main(int argc, char** argv) {
     std::printf("%-34s %14.0f\n\n", "mix (one of each in turn)",
                 static_cast<double>(mix.size()) / totalTime);
 
-    // Growth with length: the same kind of expression at about 20 and 200 characters.
+    // Growth with length: the same kind of expression at about 20 and 200 characters. The
+    // last column is the time ratio over the length ratio: 1 means linear.
     struct Family {
         const char* name;
         std::string part;
@@ -82,15 +88,18 @@ int main(int argc, char** argv) {
         {"functions", "sin 30 + cos 60", " * "},
         {"groups", "(1 + 2) * (3 - 4)", " - "},
     };
-    std::printf("%-10s %6s %14s %6s %14s %8s\n", "kind", "chars", "evaluations/s", "chars",
-                "evaluations/s", "ratio");
+    std::printf("%-10s %6s %14s %6s %14s %8s %9s\n", "kind", "chars", "evaluations/s", "chars",
+                "evaluations/s", "ratio", "per char");
     for (const auto& f : families) {
         const std::string shortText = repeated(f.part, 20, f.joint);
         const std::string longText = repeated(f.part, 200, f.joint);
         const double shortRate = rate(shortText, seconds);
         const double longRate = rate(longText, seconds);
-        std::printf("%-10s %6zu %14.0f %6zu %14.0f %7.1fx\n", f.name, shortText.size(), shortRate,
-                    longText.size(), longRate, shortRate / longRate);
+        const double ratio = shortRate / longRate;
+        const double lengths =
+            static_cast<double>(longText.size()) / static_cast<double>(shortText.size());
+        std::printf("%-10s %6zu %14.0f %6zu %14.0f %7.1fx %9.2f\n", f.name, shortText.size(),
+                    shortRate, longText.size(), longRate, ratio, ratio / lengths);
     }
     return 0;
 }

@@ -75,6 +75,10 @@ bool foldSigns(std::string& text) {
     bool changed = false;
     while (r < n) {
         char c = text[r++];
+        if (!isSign(c)) {
+            text[w++] = c;
+            continue;
+        }
         // Each fold joins the sign at p with the next one: "--"/"++" give "+", the others "-".
         for (int test = 0; test < 4 && r < n; ++test) {
             static constexpr char firsts[] = {'-', '+', '-', '+'};
@@ -174,6 +178,21 @@ public:
         done_ += ' ';
         next_ += 3;
     }
+    // Copies the characters from p up to the next one a rule may touch; returns how many
+    // (at least one).
+    std::size_t copyPlainRun() {
+        if (!pending_.empty()) {
+            advance();
+            return 1;
+        }
+        std::size_t end = next_ + 1;
+        while (end < input_.size() && !mayRewrite(static_cast<unsigned char>(input_[end])))
+            ++end;
+        done_.append(input_.substr(next_, end - next_));
+        const std::size_t copied = end - next_;
+        next_ = end;
+        return copied;
+    }
     void advance() {
         if (!pending_.empty()) {
             done_.push_back(pending_.front());
@@ -236,7 +255,9 @@ void NormaliserExpression(std::string& expression) {
     for (int p = 1; p <= bound && !c.atEnd(); ++p) {
         const int here = c.at(0);
         if (!mayRewrite(here)) {
-            c.advance();
+            // Characters no rule touches are copied as a run; the scan bound needs no check
+            // inside it, as the scan leaves the text after the bound as it stands.
+            p += static_cast<int>(c.copyPlainRun()) - 1;
             continue;
         }
         if (c.pendingEmpty()) {

@@ -58,8 +58,8 @@ double applyOperator(char op, double a, double b) {
 
 // One application of the operator whose leading blank is at index i (i >= 2).
 void applyAt(std::string& text, std::size_t i, char op) {
-    // Left operand: after the nearest blank at or before i - 2, up to the blank at i (a
-    // doubled blank before the operator so goes with the operand and reads as nothing).
+    // Left operand: after the nearest blank at or before i - 2, up to the blank at i (so a
+    // blank doubling the operator's own stays with the operand, where reading skips it).
     std::size_t start = text.rfind(' ', i - 2);
     start = start == std::string::npos ? 0 : start + 1;
     // Right operand: from i + 3 up to the next blank after it, which stays.

@@ -4,7 +4,7 @@
 //
 // Canonical form: one blank at each end; every two-operand operator as blank, operator,
 // blank (" ^ ", " * ", " / ", " + ", " - "); every function code followed by one blank;
-// numbers, parentheses and unary minus signs unspaced (' 2 + SIN 30 * (2 + -1) ').
+// numbers, parentheses and unary minus signs unspaced (' 2 + SIN 30 * (2 + 1) * -3 ').
 #include <cstdint>
 #include <string>
 #include <string_view>

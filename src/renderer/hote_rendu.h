@@ -4,6 +4,8 @@
 // implements only what it has; the tag families that need more add members here.
 #include <QString>
 
+#include <cstdint>
+
 namespace zorv {
 
 class InterfaceSurface;
@@ -21,6 +23,10 @@ public:
 
     // The printer, whose line width the reset sets while printing (nullptr: none).
     virtual InterfaceSurface* imprimante() { return nullptr; }
+
+    // Paints the main window's title and bottom bands in colour scheme n (tag DGFOND),
+    // whatever surface the renderer is drawing on.
+    virtual void dessinerBandes(std::int16_t schema) {}
 };
 
 // The host the renderer calls; a default host (doing nothing) until one is installed.

@@ -1,52 +1,163 @@
-// Fractions, line spacing, the STAY position and the bond strokes of chemical formulas.
-// Not drawn yet: each handler does nothing until its family lands.
+// Fractions, line spacing, the STAY position and the bond strokes of chemical formulas. All
+// of them measure in the current font: w is the width of "W", h the height of a text line.
 #include "renderer/tags.h"
+
+#include "common/numbers.h"
+#include "common/resume.h"
+
+#include <algorithm>
 
 namespace zorv::tags {
 
-// One-line fraction: numerator#denominator.
-void FRAC(const TagLine&) {}
+namespace {
 
-// Line spacing factor (last four characters).
-void INTER(const TagLine&) {}
+const QString kW = QStringLiteral("W");
 
-// Start a multi-run fraction (its numerator).
-void NUMERATEUR(const TagLine&) {}
+double largeurW() {
+    return surfaceDessin().textWidth(kW);
+}
+double hauteurW() {
+    return surfaceDessin().textHeight(kW);
+}
 
-// Start its denominator.
-void DENOMINATEUR(const TagLine&) {}
+void trait(double x1, double y1, double x2, double y2) {
+    InterfaceSurface& s = surfaceDessin();
+    s.line(x1, y1, x2, y2, s.foreColor());
+}
 
-// End the fraction, draw its bar.
-void FINFRAC(const TagLine&) {}
+// One bond stroke in the cell of w x h whose top-left corner is the pen, given as fractions
+// of the cell; the pen ends at the stroke's end, or stays where it was when `garder`.
+void liaison(double fx1, double fy1, double fx2, double fy2, bool garder) {
+    std::int32_t x = 0, y = 0;
+    if (garder) {
+        step([&] { x = toInt32(surfaceDessin().currentX()); });
+        step([&] { y = toInt32(surfaceDessin().currentY()); });
+    }
+    step([&] {
+        InterfaceSurface& s = surfaceDessin();
+        const double px = s.currentX(), py = s.currentY();
+        const double w = largeurW(), h = hauteurW();
+        trait(px + fx1 * w, py + fy1 * h, px + fx2 * w, py + fy2 * h);
+    });
+    if (garder) {
+        step([&] { surfaceDessin().setCurrentX(x); });
+        step([&] { surfaceDessin().setCurrentY(y); });
+    }
+}
 
-// A pen position left pending by STAY is restored (every tag line).
-void returnToStay(const TagLine&) {}
+} // namespace
 
-// Remember the pen; the next tag line starts again from there.
-void STAY(const TagLine&) {}
+void FRAC(const TagLine& tag) {
+    const auto parts = splitCaptionCode(tag, 4);
+    if (!parts) return;
+    const QString& numerateur = parts->first;
+    const QString& denominateur = parts->second;
+    InterfaceSurface* s = nullptr;
+    step([&] { s = &surfaceDessin(); });
+    if (!s) return;
 
-// Horizontal bond stroke; pen at its end.
-void K001(const TagLine&) {}
+    std::int16_t wn = 0, wd = 0, largeur = 0, x0 = 0;
+    std::int32_t y0 = 0;
+    double h = 0;
+    step([&] { wn = toInt16(s->textWidth(numerateur)); });
+    step([&] { wd = toInt16(s->textWidth(denominateur)); });
+    largeur = std::max(wn, wd);
+    step([&] { x0 = toInt16(s->currentX()); });
+    step([&] { y0 = toInt32(s->currentY()); });
+    step([&] { h = s->textHeight(kW); });
 
-// Vertical bond stroke; pen at its end.
-void K002(const TagLine&) {}
+    // Both parts centred on the wider one, the bar on the middle of the line.
+    step([&] { s->setCurrentY(y0 - h / 2); });
+    step([&] { s->setCurrentX(x0 + (largeur - wn) / 2.0); });
+    step([&] { s->print(numerateur); });
+    step([&] { s->setCurrentY(y0 + h / 2); });
+    step([&] { s->setCurrentX(x0 + (largeur - wd) / 2.0); });
+    step([&] { s->print(denominateur); });
+    step([&] { trait(x0, y0 + h / 2, addInt16(x0, largeur), y0 + h / 2); });
+    step([&] { s->setCurrentY(y0); });
+    step([&] { s->setCurrentX(addInt16(x0, largeur)); });
+}
 
-// Falling diagonal bond stroke; pen at its end.
-void K003(const TagLine&) {}
+void INTER(const TagLine& tag) {
+    etatRendu().Interligne = static_cast<float>(fieldNumber(tag.right(4)));
+}
 
-// Rising diagonal bond stroke; pen at its end.
-void K004(const TagLine&) {}
+void NUMERATEUR(const TagLine&) {
+    EtatRendu& e = etatRendu();
+    step([&] { e.FractionDebutX = toInt16(surfaceDessin().currentX()); });
+    step([] {
+        InterfaceSurface& s = surfaceDessin();
+        s.setCurrentY(s.currentY() - hauteurW() / 2);
+    });
+}
 
-// As K001, pen kept.
-void K101(const TagLine&) {}
+void DENOMINATEUR(const TagLine&) {
+    EtatRendu& e = etatRendu();
+    step([&] { e.FractionFinX = toInt16(surfaceDessin().currentX()); });
+    step([&] { surfaceDessin().setCurrentX(e.FractionDebutX); });
+    step([] {
+        InterfaceSurface& s = surfaceDessin();
+        s.setCurrentY(s.currentY() + hauteurW());
+    });
+}
 
-// As K002, pen kept.
-void K102(const TagLine&) {}
+void FINFRAC(const TagLine&) {
+    EtatRendu& e = etatRendu();
+    step([&] {
+        const double x = surfaceDessin().currentX();
+        if (x > e.FractionFinX) e.FractionFinX = toInt16(x);
+    });
+    // The bar along the top of the denominator leaves the pen at its right end.
+    step([&] {
+        const double y = surfaceDessin().currentY();
+        trait(e.FractionDebutX, y, e.FractionFinX, y);
+    });
+    step([] {
+        InterfaceSurface& s = surfaceDessin();
+        s.setCurrentY(s.currentY() - hauteurW() / 2);
+    });
+}
 
-// As K003, pen kept.
-void K103(const TagLine&) {}
+void returnToStay(const TagLine&) {
+    EtatRendu& e = etatRendu();
+    if (!e.RetourPrevu) return;
+    step([&] { surfaceDessin().setCurrentX(e.RetourX); });
+    step([&] { surfaceDessin().setCurrentY(e.RetourY); });
+    e.RetourPrevu = false;
+}
 
-// As K004, pen kept.
-void K104(const TagLine&) {}
+void STAY(const TagLine&) {
+    EtatRendu& e = etatRendu();
+    step([&] { e.RetourY = toInt32(surfaceDessin().currentY()); });
+    step([&] { e.RetourX = toInt32(surfaceDessin().currentX()); });
+    e.RetourPrevu = true;
+}
+
+// Horizontal at mid-height, vertical through the middle, diagonals from 0.2 to 0.8 of the
+// cell falling (K003) and rising (K004) to the right.
+void K001(const TagLine&) {
+    liaison(0, 0.5, 1, 0.5, false);
+}
+void K002(const TagLine&) {
+    liaison(0.5, 0, 0.5, 1, false);
+}
+void K003(const TagLine&) {
+    liaison(0.2, 0.2, 0.8, 0.8, false);
+}
+void K004(const TagLine&) {
+    liaison(0.8, 0.2, 0.2, 0.8, false);
+}
+void K101(const TagLine&) {
+    liaison(0, 0.5, 1, 0.5, true);
+}
+void K102(const TagLine&) {
+    liaison(0.5, 0, 0.5, 1, true);
+}
+void K103(const TagLine&) {
+    liaison(0.2, 0.2, 0.8, 0.8, true);
+}
+void K104(const TagLine&) {
+    liaison(0.8, 0.2, 0.2, 0.8, true);
+}
 
 } // namespace zorv::tags

@@ -46,11 +46,26 @@ TEST(Evaluer, OperatorsPrecedenceAndSigns) {
         {"2D3 * 1", "2000", 0},
         {"2 * -", "0", 0}, // the operand "-" reads as 0
         {"0 ^ 0", "1", 0},
-        {"0 * -1", "0", 0}, // negative zero
         {"", "", 0},
         {"  7  ", "7", 0},
         {"1E400", "1E400", 0}, // never read: nothing to compute
         {"3 + 4 - 2 * 6 / 3 ^ 2", "5.66666666666667", 0},
+    };
+    expectCases(std::begin(cases), std::end(cases), 0);
+}
+
+TEST(Evaluer, ResultsInFifteenSignificantDigits) {
+    static const Case cases[] = {
+        {"1 / 3", ".333333333333333", 0},
+        {"-1 / 4", "-.25", 0},
+        {"0.00001 * 1", "1E-05", 0},
+        {"0.0001 * 1", ".0001", 0},
+        {"1E14 * 10", "1E+15", 0},
+        {"1E15 * 10", "1E+16", 0},
+        {"99999999999999 * 10", "999999999999990", 0},
+        {"2 ^ 0.5 * 1E-300", "1.4142135623731E-300", 0},
+        {"1 - 1", "0", 0},
+        {"0 * -1", "0", 0}, // negative zero
     };
     expectCases(std::begin(cases), std::end(cases), 0);
 }
@@ -110,6 +125,9 @@ TEST(Evaluer, FunctionsInRadians) {
         {"invSIN .5", ".523598775598299", 0},
         {"invCOS .5", "1.0471975511966", 0},
         {"log 1000", "3", 0}, // angle mode does not touch the others
+        {"ln 5", "1.6094379124341", 0},
+        {"exp 1", "2.71828182845905", 0},
+        {"SQR 2", "1.4142135623731", 0},
         {"invSIN 1.5", nullptr, 1},
     };
     expectCases(std::begin(cases), std::end(cases), 1);

@@ -1,0 +1,170 @@
+// Tables, notation and fractions beyond single traces: what reaches the host, what depends on
+// the printer, and the anchors that carry from one rendering to the next.
+#include "common/etat_rendu.h"
+#include "common/palette.h"
+#include "platform/forms/markup_box.h"
+#include "platform/forms/printer_surface.h"
+#include "platform/forms/recording_surface.h"
+#include "qt_print.h"
+#include "renderer/hote_rendu.h"
+#include "renderer/rendu.h"
+#include "renderer/table_shading.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+
+namespace {
+
+class Forme : public FormeAvecCode {
+public:
+    MarkupBox& code() override { return box; }
+    MarkupBox box;
+};
+
+class Hote : public HoteRendu {
+public:
+    double twipsParPixelY() const override { return tppY; }
+    InterfaceSurface* imprimante() override { return printer; }
+    void dessinerBandes(std::int16_t schema) override {
+        schemas.push_back(schema);
+        if (bandes) bandes->line(0, 0, 100, 900, 0); // the bands move only their own pen
+    }
+
+    double tppY = 15;
+    InterfaceSurface* printer = nullptr;
+    InterfaceSurface* bandes = nullptr;
+    std::vector<int> schemas;
+};
+
+QString crlf(std::initializer_list<const char*> lines) {
+    QString out;
+    for (const char* l : lines)
+        out += QString::fromUtf8(l) + QStringLiteral("\r\n");
+    return out;
+}
+
+class Rendering : public testing::Test {
+protected:
+    void SetUp() override {
+        etatRendu() = EtatRendu{};
+        installerHoteRendu(&hote);
+    }
+    void TearDown() override {
+        installerHoteRendu(nullptr);
+        etatRendu() = EtatRendu{};
+    }
+    void render(const QString& markup, InterfaceSurface& s, bool impression = false) {
+        EtatRendu& e = etatRendu();
+        e.SurfaceDessin = &s;
+        e.FormeSource = &forme;
+        e.EnImpression = impression ? -1 : 0;
+        e.FinPage = 0;
+        forme.box.setText(markup);
+        log.clear();
+        RendreCode();
+    }
+    QStringList lines(const QString& kind) const {
+        QStringList out;
+        for (const QString& l : log.lines())
+            if (l.startsWith(kind)) out << l;
+        return out;
+    }
+
+    TraceLog log;
+    RecordingSurface surface{QStringLiteral("PictureTEXTE"), log, 9000, 1000};
+    Forme forme;
+    Hote hote;
+};
+
+TEST_F(Rendering, BandsTagHandsTheLastCharacterToTheHost) {
+    TraceLog bandesLog;
+    RecordingSurface titre(QStringLiteral("titre"), bandesLog, 12000, 60);
+    hote.bandes = &titre;
+    render(crlf({"x", "##DGFOND7", "##DGFOND", "##DGFOND12", "##DGFOND 3", "##DGFON1", "y"}),
+           surface);
+    EXPECT_EQ(hote.schemas, (std::vector<int>{7, 0, 2, 3}));
+    // The page's pen went on where it was: "y" follows "x".
+    EXPECT_EQ(lines("print").last().section(' ', 1, 2), QStringLiteral("x=100 y=0"));
+}
+
+TEST_F(Rendering, BandsOnTheTitleStripLeaveItsPenWhereTheyEnd) {
+    hote.bandes = &surface;
+    render(crlf({"x", "##DGFOND1", "y"}), surface);
+    EXPECT_EQ(lines("print").last().section(' ', 1, 2), QStringLiteral("x=100 y=900"));
+}
+
+TEST_F(Rendering, OnPaperARowEndGivesBackTheColumnOfSixHundredScreenPixels) {
+    hote.tppY = 12;
+    hote.printer = &surface;
+    for (const char* end : {"##FINTAB", "##FINTAC01", "##FINITAB"}) {
+        render(crlf({"##TAB01020001", "cell¶", end, "##ALDR", "r¶"}), surface, true);
+        // 600 x 12 twips, not the paper's width nor the last cell's edge.
+        EXPECT_EQ(lines("print").last().section(' ', 1, 1), QStringLiteral("x=7100")) << end;
+    }
+    // FTABRET keeps the last cell's inner right edge.
+    render(crlf({"##TAB01020001", "cell¶", "##FTABRET", "##ALDR", "r¶"}), surface, true);
+    EXPECT_EQ(lines("print").last().section(' ', 1, 2), QStringLiteral("x=2780 y=0"));
+}
+
+TEST_F(Rendering, AnchorsAndThePendingStayCarryOverToTheNextRendering) {
+    render(crlf({"##TCH14", "##SQD", "##NUMERATEUR", "a", "##DENOMINATEUR", "bb", "##FINFRAC",
+                 "##SI12", "abc", "##STAY"}),
+           surface);
+    render(crlf({"##SI10", "z", "##TAB01020001", "##FINTAB", "##SQF1", "##FINFRAC"}), surface);
+    // The first tag line returned to the STAY position, after "abc" at 12 points.
+    EXPECT_EQ(lines("print").at(1).section(' ', 1, 3), QStringLiteral("x=710 y=0 text=\"z\""));
+    const QStringList drawn = lines("line");
+    ASSERT_EQ(drawn.size(), 4 + 3 + 1);
+    // The reset gave the row lines their light blue back.
+    EXPECT_TRUE(drawn[0].contains("color=#0000ff")) << drawn[0].toStdString();
+    // The radical starts where the last SQD stood, the bar of the fraction runs between the
+    // anchors of the last fraction.
+    EXPECT_TRUE(drawn[4].startsWith("line kind=segment x1=0 y1=120 ")) << drawn[4].toStdString();
+    EXPECT_TRUE(drawn[7].startsWith("line kind=segment x1=150 y1=0 x2=350 y2=0 "))
+        << drawn[7].toStdString();
+}
+
+// The gradient's step: one screen pixel, or on paper one printed line width (the printer's
+// twips per pixel times its line width, whole twips), never 0.
+TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
+    static int argc = 1;
+    static char arg0[] = "notation_test";
+    static char* argv[] = {arg0, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    etatRendu().EnImpression = 0;
+    EXPECT_EQ(tags::pasDegrade(), 15);
+    hote.tppY = 0.4;
+    EXPECT_EQ(tags::pasDegrade(), 1);
+    hote.tppY = 15;
+
+    struct Case {
+        int dpi;
+        int drawWidth;
+        std::int32_t step;
+    };
+    for (const Case c : {Case{1200, 3, 4}, Case{600, 3, 7}, Case{300, 1, 5}, Case{300, 3, 14}}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("step.pdf")));
+        printer.setResolution(c.dpi);
+        PrinterSurface paper(printer);
+        paper.setDrawWidth(c.drawWidth);
+        hote.printer = &paper;
+        etatRendu().SurfaceDessin = &paper;
+        etatRendu().EnImpression = -1;
+        EXPECT_EQ(tags::pasDegrade(), c.step) << c.dpi << " dpi, width " << c.drawWidth;
+        paper.endDoc();
+    }
+    hote.printer = nullptr;
+    etatRendu().SurfaceDessin = nullptr;
+}
+
+} // namespace

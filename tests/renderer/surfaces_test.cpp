@@ -335,4 +335,44 @@ TEST_F(Surfaces, PrinterDrawsInTwipsOfTheColumn) {
     EXPECT_EQ(html.count(QStringLiteral("<page ")), 2);
 }
 
+// Paper has no raster operations: a tint in draw mode 9 must still leave the text it shades
+// readable, as it does on screen.
+TEST_F(Surfaces, PrinterTintLeavesTheShadedTextReadable) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tint.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    {
+        PrinterSurface p(printer);
+        p.setFontSize(20);
+        p.setCurrentX(1440);
+        p.setCurrentY(1440);
+        p.print(QStringLiteral("HHHHHHHH"));
+        p.setDrawMode(9);
+        p.line(1300, 1400, 7000, 2000, rgb(220, 230, 255), InterfaceSurface::TraitLigne::Plein);
+        p.setDrawMode(13);
+        p.endDoc();
+    }
+    QProcess run;
+    run.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("t"))});
+    ASSERT_TRUE(run.waitForFinished(20000));
+    const QImage sheet(dir.filePath(QStringLiteral("t.png")));
+    ASSERT_FALSE(sheet.isNull());
+    const QRect page = printer.pageLayout().paintRectPixels(72);
+    int dark = 0, tint = 0;
+    // The tinted box, in points of the sheet (20 twips to the point).
+    for (int y = 72; y < 98; ++y)
+        for (int x = 68; x < 348; ++x) {
+            const QColor c = sheet.pixelColor(page.left() + x, page.top() + y);
+            if (c.lightness() < 100) ++dark;
+            if (c == QColor(220, 230, 255)) ++tint;
+        }
+    EXPECT_GT(dark, 100) << "the text under the tint is hidden";
+    EXPECT_GT(tint, 1000) << "the tint is missing";
+}
+
 } // namespace

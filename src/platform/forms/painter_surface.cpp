@@ -87,7 +87,6 @@ void PainterSurface::setDrawMode(int mode) {
 
 void PainterSurface::fontChanged() {
     fontDirty_ = true;
-    painterFontDirty_ = true;
 }
 
 const QFont& PainterSurface::qtFontNow() {
@@ -116,7 +115,7 @@ double PainterSurface::textHeight(const QString&) {
 QPainter& PainterSurface::painter() {
     if (!painter_.isActive()) {
         painter_.begin(device());
-        painterFontDirty_ = true;
+        painterFontSet_ = false;
     }
     return painter_;
 }
@@ -125,22 +124,58 @@ void PainterSurface::endPainting() {
     if (painter_.isActive()) painter_.end();
 }
 
-void PainterSurface::applyMode(QPainter& p) {
-    p.setCompositionMode(drawMode_ == 9 ? maskComposition() : QPainter::CompositionMode_SourceOver);
+void PainterSurface::draw(const DrawOp& op) {
+    execute(op);
+}
+
+void PainterSurface::execute(const DrawOp& op) {
+    QPainter& p = painter();
+    p.setCompositionMode(op.mask ? maskComposition() : QPainter::CompositionMode_SourceOver);
+    switch (op.kind) {
+    case DrawOp::Kind::Text:
+        // Setting a font resolves it against the device: only when it changed.
+        if (!painterFontSet_ || !op.font.isCopyOf(painterFont_)) {
+            p.setFont(op.font);
+            painterFont_ = op.font;
+            painterFontSet_ = true;
+        }
+        p.setPen(op.colour);
+        p.drawText(op.a, op.text);
+        break;
+    case DrawOp::Kind::Fill:
+        // A filled box covers both corners' dots, so a box of no height is still one row.
+        p.fillRect(QRectF(op.a, op.b).normalized().adjusted(0, 0, 1, 1), op.colour);
+        break;
+    case DrawOp::Kind::Segment:
+    case DrawOp::Kind::Box: {
+        QPen pen(op.colour);
+        pen.setWidth(op.width);
+        pen.setCapStyle(op.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (op.kind == DrawOp::Kind::Box)
+            p.drawRect(QRectF(op.a, op.b).normalized());
+        else
+            p.drawLine(op.a, op.b);
+        break;
+    }
+    case DrawOp::Kind::Picture:
+        p.drawImage(op.target, op.picture);
+        break;
+    }
 }
 
 void PainterSurface::print(const QString& text, bool lineEnd) {
     const double width = textWidth(text);
     if (!text.isEmpty()) {
-        const QFontMetricsF& m = metrics();
-        QPainter& p = painter();
-        if (painterFontDirty_) {
-            p.setFont(font_);
-            painterFontDirty_ = false;
-        }
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setPen(qtColour(foreColor_));
-        p.drawText(QPointF(dotX(x_), dotY(y_) + m.ascent()), drawableText(police_.name, text));
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.a = QPointF(dotX(x_), dotY(y_) + metrics().ascent());
+        op.colour = qtColour(foreColor_);
+        op.text = drawableText(police_.name, text);
+        op.font = font_;
+        draw(op);
         drawn();
     }
     if (lineEnd) {
@@ -155,27 +190,16 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, Couleur co
                           TraitLigne kind) {
     for (double v : {x1, y1, x2, y2})
         requireFinite(v);
-    QPainter& p = painter();
-    applyMode(p);
-    const QPointF a(snap(dotX(x1)), snap(dotY(y1)));
-    const QPointF b(snap(dotX(x2)), snap(dotY(y2)));
-    const QColor c = qtColour(colour);
-    if (kind == TraitLigne::Plein) {
-        // A filled box covers both corners' dots, so a box of no height is still one row.
-        const QRectF r = QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
-        p.fillRect(r, c);
-    } else {
-        QPen pen(c);
-        pen.setWidth(drawWidth_);
-        pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        if (kind == TraitLigne::Cadre)
-            p.drawRect(QRectF(a, b).normalized());
-        else
-            p.drawLine(a, b);
-    }
+    DrawOp op;
+    op.kind = kind == TraitLigne::Plein   ? DrawOp::Kind::Fill
+              : kind == TraitLigne::Cadre ? DrawOp::Kind::Box
+                                          : DrawOp::Kind::Segment;
+    op.a = QPointF(snap(dotX(x1)), snap(dotY(y1)));
+    op.b = QPointF(snap(dotX(x2)), snap(dotY(y2)));
+    op.colour = qtColour(colour);
+    op.width = drawWidth_;
+    op.mask = drawMode_ == 9;
+    draw(op);
     x_ = x2;
     y_ = y2;
     drawn();
@@ -188,9 +212,11 @@ void PainterSurface::paintPicture(const QImage& picture, const QString&, double 
     if (picture.isNull()) throw StepError("no picture");
     const double wt = w < 0 ? picture.width() * kTwipsPerPicturePixel : w;
     const double ht = h < 0 ? picture.height() * kTwipsPerPicturePixel : h;
-    QPainter& p = painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRectF(dotX(x), dotY(y), wt / twipsPerDotX(), ht / twipsPerDotY()), picture);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Picture;
+    op.picture = picture;
+    op.target = QRectF(dotX(x), dotY(y), wt / twipsPerDotX(), ht / twipsPerDotY());
+    draw(op);
     drawn();
 }
 

@@ -12,6 +12,20 @@
 
 namespace zorv {
 
+// One drawing call in device dots, ready to run on a painter.
+struct DrawOp {
+    enum class Kind { Text, Segment, Box, Fill, Picture };
+    Kind kind = Kind::Text;
+    QPointF a, b; // Text: baseline start; lines and boxes: the two points
+    QColor colour;
+    int width = 1;     // pen width, dots
+    bool mask = false; // draw mode 9: pixel AND pen colour
+    QString text;
+    QFont font;
+    QImage picture;
+    QRectF target;
+};
+
 class PainterSurface : public InterfaceSurface {
 public:
     PainterSurface();
@@ -66,6 +80,10 @@ protected:
     }
     // Called after every drawing call (a screen surface schedules its repaint).
     virtual void drawn() {}
+    // Carries out one drawing call; the default runs it at once on the device.
+    virtual void draw(const DrawOp& op);
+    // Runs a drawing call on the painter of the device.
+    void execute(const DrawOp& op);
 
     QPainter& painter();
     void endPainting();
@@ -81,7 +99,6 @@ protected:
 private:
     const QFontMetricsF& metrics();
     void fontChanged();
-    void applyMode(QPainter& p);
 
     double x_ = 0;
     double y_ = 0;
@@ -93,7 +110,8 @@ private:
     QFont font_;
     std::optional<QFontMetricsF> metrics_;
     bool fontDirty_ = true;
-    bool painterFontDirty_ = true;
+    QFont painterFont_;
+    bool painterFontSet_ = false;
     QPainter painter_;
 };
 

@@ -9,7 +9,27 @@ namespace zorv {
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {}
 
 PrinterSurface::~PrinterSurface() {
+    if (!sheet_.empty()) flushSheet();
     endPainting();
+}
+
+void PrinterSurface::draw(const DrawOp& op) {
+    if (op.mask) {
+        sheet_.insert(sheet_.begin() + static_cast<std::ptrdiff_t>(tints_), op);
+        ++tints_;
+    } else {
+        sheet_.push_back(op);
+    }
+}
+
+void PrinterSurface::flushSheet() {
+    painter(); // the document begins with its first sheet, even an empty one
+    for (DrawOp& op : sheet_) {
+        op.mask = false;
+        execute(op);
+    }
+    sheet_.clear();
+    tints_ = 0;
 }
 
 double PrinterSurface::twipsPerDotX() const {
@@ -57,14 +77,13 @@ void PrinterSurface::refresh() {
 }
 
 void PrinterSurface::newPage() {
-    // A sheet with nothing on it still counts: the document begins here if need be.
-    painter();
+    flushSheet();
     if (!printer_.newPage()) throw StepError("new page");
     movePen(0, 0);
 }
 
 void PrinterSurface::endDoc() {
-    painter();
+    flushSheet();
     endPainting();
     movePen(0, 0);
 }

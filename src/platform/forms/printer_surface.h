@@ -7,6 +7,8 @@
 
 #include <QPrinter>
 
+#include <vector>
+
 namespace zorv {
 
 class PrinterSurface : public PainterSurface {
@@ -48,13 +50,17 @@ protected:
     double twipsPerDotY() const override;
     double originX() const override { return scaleLeft_; }
     double originY() const override { return scaleTop_; }
-    // Paper has no raster operations: multiplying tints the same way on a white sheet.
-    QPainter::CompositionMode maskComposition() const override {
-        return QPainter::CompositionMode_Multiply;
-    }
+    // Paper takes no raster operations: a sheet is kept as its drawing calls until it is
+    // finished, and a tint drawn in draw mode 9 goes beneath what the sheet already holds,
+    // so that the text it shades stays readable, as on screen.
+    void draw(const DrawOp& op) override;
 
 private:
+    void flushSheet();
+
     QPrinter& printer_;
+    std::vector<DrawOp> sheet_;
+    size_t tints_ = 0; // tints at the front of the sheet
     double scaleLeft_ = 0;
     double scaleTop_ = 0;
 };

@@ -69,3 +69,13 @@ TEST(Bands, SchemeOutOfRangeOnlySizesTheStrips) {
         EXPECT_EQ(m.titre->image().pixelColor(3, 3), QColor(Qt::white));
     }
 }
+
+TEST(Bands, MarkupRepaintsThemThroughTheRenderer) {
+    Visionneur v;
+    v.cours({{"1", "1", balisage({"##DGFOND0", "Bleu¶"})}});
+    ASSERT_EQ(v.demarrer(), std::nullopt);
+    Multim& m = v.fenetre();
+    EXPECT_EQ(m.StyleSurvol, 1);
+    EXPECT_EQ(m.titre->image().pixelColor(10, 0), QColor(195, 225, 255));
+    EXPECT_EQ(m.bastitre->image().pixelColor(10, 29), QColor(197, 226, 255));
+}

@@ -239,6 +239,11 @@ TEST_F(Surfaces, WingdingsCodesDrawWithTheGeneralFace) {
     EXPECT_EQ(drawableText(QStringLiteral("wingdings"), QStringLiteral("J")),
               QStringLiteral("\u263A"));
     EXPECT_EQ(drawableText(QStringLiteral("Arial"), QStringLiteral("J")), QStringLiteral("J"));
+    // Codes 80 to 9F arrive as their Western code page characters ("…" is code 85).
+    EXPECT_EQ(drawableText(QStringLiteral("Wingdings"), QStringLiteral("\u2026\u2022")),
+              QStringLiteral("\u2464\u277F"));
+    EXPECT_EQ(drawableText(QStringLiteral("Wingdings"), QStringLiteral("\u03B1")),
+              QStringLiteral("\u03B1"));
     // Every code the table maps must have a glyph in the face that draws it.
     PoliceSurface p;
     p.name = QStringLiteral("Wingdings");

@@ -53,6 +53,21 @@ constexpr std::array<char32_t, 224> kWingdings{
     0x2B02, 0x25AD, 0x25AB, 0x2717,  0x2714, 0x2612, 0x2611, 0x229E, // F8
 };
 
+// Codes 80 to 9F of the Windows Western code page: text stored in that code page reaches us
+// with these as other characters, and the pictogram face addressed them by their byte.
+constexpr std::array<char16_t, 32> kCp1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The one-byte code of a character, or -1 when it stands for none.
+int legacyCode(char16_t u) {
+    if (u <= 0xFF) return u;
+    for (size_t i = 0; i < kCp1252High.size(); ++i)
+        if (kCp1252High[i] == u) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
 bool isFace(const QString& face, const char* legacy) {
     return face.compare(QLatin1String(legacy), Qt::CaseInsensitive) == 0;
 }
@@ -84,13 +99,13 @@ QString drawableText(const QString& face, const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        const char16_t u = c.unicode();
         // The face was addressed by one-byte codes; a character beyond them is shown as is.
-        if (u > 0xFF) {
+        const int code = legacyCode(c.unicode());
+        if (code < 0) {
             out.append(c);
             continue;
         }
-        const char32_t mapped = wingdingsToUnicode(static_cast<unsigned char>(u));
+        const char32_t mapped = wingdingsToUnicode(static_cast<unsigned char>(code));
         out.append(QString::fromUcs4(&mapped, 1));
     }
     return out;

@@ -167,9 +167,8 @@ public:
     bool pendingEmpty() const { return pending_.empty(); }
     // A spaced operator: the scan moves past it and its trailing blank.
     void emitSpaced(char op) {
-        done_ += ' ';
-        done_ += op;
-        done_ += ' ';
+        const char spaced[] = {' ', op, ' '};
+        done_.append(spaced, 3);
         ++next_;
     }
     // A function code and its blank (no rule fires inside them).

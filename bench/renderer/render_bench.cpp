@@ -116,17 +116,14 @@ void drawDirect(QImage& img, const std::vector<Run>& runs, bool measure) {
     if (advance < 0) std::puts("");
 }
 
-// Repeats f for about `seconds` and returns calls per second.
-double rate(double seconds, const std::function<void()>& f) {
-    f(); // warm the font caches
+// Seconds per call of f, the best of several rounds: the rounds of the three measures
+// alternate, so a busy machine weighs on all of them alike.
+double secondsPerCall(const std::function<void()>& f, int calls) {
     QElapsedTimer t;
     t.start();
-    long n = 0;
-    while (t.nsecsElapsed() < seconds * 1e9) {
+    for (int i = 0; i < calls; ++i)
         f();
-        ++n;
-    }
-    return n / (t.nsecsElapsed() / 1e9);
+    return t.nsecsElapsed() / 1e9 / calls;
 }
 
 struct Figures {
@@ -151,12 +148,20 @@ Figures measure(int lines, double seconds) {
     QImage img(box.image().size(), QImage::Format_RGB32);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    Figures f;
-    f.runs = box.runs.size();
-    f.pages = rate(seconds, [&] { renderOnce(box, forme); });
-    f.direct = rate(seconds, [&] { drawDirect(img, box.runs, true); });
-    f.drawOnly = rate(seconds, [&] { drawDirect(img, box.runs, false); });
-    return f;
+    const auto render = [&] { renderOnce(box, forme); };
+    const auto direct = [&] { drawDirect(img, box.runs, true); };
+    const auto drawOnly = [&] { drawDirect(img, box.runs, false); };
+    // Calls per round: about a tenth of a second of rendering.
+    const int calls = std::max(1, static_cast<int>(0.1 / secondsPerCall(render, 3)));
+    double best[3] = {1e9, 1e9, 1e9};
+    QElapsedTimer total;
+    total.start();
+    while (total.nsecsElapsed() < seconds * 1e9) {
+        best[0] = std::min(best[0], secondsPerCall(render, calls));
+        best[1] = std::min(best[1], secondsPerCall(direct, calls));
+        best[2] = std::min(best[2], secondsPerCall(drawOnly, calls));
+    }
+    return {1 / best[0], 1 / best[1], 1 / best[2], box.runs.size()};
 }
 
 } // namespace

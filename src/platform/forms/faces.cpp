@@ -94,8 +94,12 @@ char32_t wingdingsToUnicode(unsigned char code) {
     return kWingdings[code - 0x20];
 }
 
+bool isPictogramFace(const QString& face) {
+    return isFace(face, "Wingdings");
+}
+
 QString drawableText(const QString& face, const QString& text) {
-    if (!isFace(face, "Wingdings")) return text;
+    if (!isPictogramFace(face)) return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {

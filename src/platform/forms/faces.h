@@ -17,6 +17,9 @@ QString installedFamily(const QString& face);
 // The Qt font of a surface font, its size in points.
 QFont qtFont(const PoliceSurface& police);
 
+// True for the pictogram face, whose codes are translated before drawing.
+bool isPictogramFace(const QString& face);
+
 // The text as the installed family must receive it to show what the legacy face showed.
 QString drawableText(const QString& face, const QString& text);
 

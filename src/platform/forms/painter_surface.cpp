@@ -1,8 +1,8 @@
 #include "painter_surface.h"
 
 #include "common/resume.h"
-#include "platform/forms/faces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorv {
@@ -57,6 +57,7 @@ void PainterSurface::setFontSize(double points) {
 void PainterSurface::setFontName(const QString& name) {
     if (name.trimmed().isEmpty()) throw StepError("font name");
     police_.name = name;
+    pictogram_ = isPictogramFace(name);
     fontChanged();
 }
 
@@ -90,22 +91,31 @@ void PainterSurface::fontChanged() {
 }
 
 const QFont& PainterSurface::qtFontNow() {
-    metrics();
-    return font_;
+    return resolve().font;
 }
 
-const QFontMetricsF& PainterSurface::metrics() {
-    if (fontDirty_ || !metrics_) {
-        font_ = qtFont(police_);
-        metrics_.emplace(font_, measureDevice());
-        fontDirty_ = false;
+const PainterSurface::ResolvedFont& PainterSurface::resolve() {
+    if (!fontDirty_ && current_) return *current_;
+    const auto same = [&](const ResolvedFont& r) {
+        return r.police.size == police_.size && r.police.bold == police_.bold &&
+               r.police.italic == police_.italic && r.police.underline == police_.underline &&
+               r.police.name.compare(police_.name, Qt::CaseInsensitive) == 0;
+    };
+    auto it = std::find_if(resolved_.begin(), resolved_.end(), same);
+    if (it == resolved_.end()) {
+        if (resolved_.size() >= 32) resolved_.clear();
+        const QFont font = qtFont(police_);
+        resolved_.push_back({police_, font, QFontMetricsF(font, measureDevice())});
+        it = resolved_.end() - 1;
     }
-    return *metrics_;
+    current_ = &*it;
+    fontDirty_ = false;
+    return *current_;
 }
 
 double PainterSurface::textWidth(const QString& text) {
     if (text.isEmpty()) return 0;
-    return metrics().horizontalAdvance(drawableText(police_.name, text)) * twipsPerDotX();
+    return metrics().horizontalAdvance(shown(text)) * twipsPerDotX();
 }
 
 double PainterSurface::textHeight(const QString&) {
@@ -171,10 +181,11 @@ void PainterSurface::print(const QString& text, bool lineEnd) {
     if (!text.isEmpty()) {
         DrawOp op;
         op.kind = DrawOp::Kind::Text;
-        op.a = QPointF(dotX(x_), dotY(y_) + metrics().ascent());
+        const ResolvedFont& f = resolve();
+        op.a = QPointF(dotX(x_), dotY(y_) + f.metrics.ascent());
         op.colour = qtColour(foreColor_);
-        op.text = drawableText(police_.name, text);
-        op.font = font_;
+        op.text = shown(text);
+        op.font = f.font;
         draw(op);
         drawn();
     }

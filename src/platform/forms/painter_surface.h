@@ -2,6 +2,7 @@
 // What the picture box and the printer share: a surface drawn with QPainter on a device whose
 // dots are a fixed number of twips. The pen, font, colour and line settings live here; the
 // device, its geometry and its clearing are the subclass's.
+#include "platform/forms/faces.h"
 #include "platform/forms/surface.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <vector>
 
 namespace zorv {
 
@@ -97,7 +99,18 @@ protected:
     }
 
 private:
-    const QFontMetricsF& metrics();
+    // Pages switch among a few fonts: each one resolved is kept with its metrics.
+    struct ResolvedFont {
+        PoliceSurface police;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    const ResolvedFont& resolve();
+    const QFontMetricsF& metrics() { return resolve().metrics; }
+    QString shown(const QString& text) const {
+        return pictogram_ ? drawableText(police_.name, text) : text;
+    }
     void fontChanged();
 
     double x_ = 0;
@@ -107,9 +120,10 @@ private:
     int drawWidth_ = 1;
     int drawMode_ = 13;
 
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;
+    std::vector<ResolvedFont> resolved_;
+    const ResolvedFont* current_ = nullptr;
     bool fontDirty_ = true;
+    bool pictogram_ = false; // the face takes translated codes
     QFont painterFont_;
     bool painterFontSet_ = false;
     QPainter painter_;

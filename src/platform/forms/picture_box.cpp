@@ -104,7 +104,8 @@ void PictureBox::setTop(double y) {
 
 void PictureBox::cls() {
     endPainting();
-    image_ = screenImage(innerSize(), backColor_);
+    syncImage();
+    image_.fill(QColor(rougeDe(backColor_), vertDe(backColor_), bleuDe(backColor_)));
     movePen(0, 0);
     drawn();
 }

@@ -2,6 +2,9 @@
 // What the page renderer asks of the window it draws for (the main window, or the tools and
 // tests that stand in for it). Every member has a harmless default so that a host
 // implements only what it has; the tag families that need more add members here.
+#include "renderer/controle_lien.h"
+
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +30,29 @@ public:
     // Paints the main window's title and bottom bands in colour scheme n (tag DGFOND),
     // whatever surface the renderer is drawing on.
     virtual void dessinerBandes(std::int16_t schema) {}
+
+    // The link-control pools: how many elements a pool has, and element i (nullptr when
+    // there is none). Elements exist for the whole run; nothing is created or destroyed.
+    virtual int nombreLiens(PoolLiens pool) const { return 0; }
+    virtual ControleLien* lien(PoolLiens pool, int index) { return nullptr; }
+    // Whether link controls can be placed in the surface: only the window's own boxes can
+    // hold them, not paper nor another window's box.
+    virtual bool accueilleLiens(const InterfaceSurface& surface) const { return false; }
+
+    // The floating-menu table: [button 0 to 20][item 0 to 9][1 caption, 2 link code]; an
+    // index outside it throws StepError.
+    virtual QString menuFlottant(int bouton, int item, int champ) const { return {}; }
+    virtual void setMenuFlottant(int bouton, int item, int champ, const QString& texte) {}
+
+    // The main window's caption (tag TITBAR).
+    virtual void setLegende(const QString& legende) {}
+    // The page names a video (FichierVideo is set): the window is refreshed, the illustration
+    // box gets its border, the video panel shows with an empty progress bar.
+    virtual void montrerPanneauVideo() {}
+
+    // Picture `numero` (from 1) of image list `liste`: 1 the 26 subject pictograms of
+    // 32 x 32, 2 the 7 button pictures of 81 x 14; a null image when the list has none.
+    virtual QImage imageListe(int liste, int numero) const { return {}; }
 };
 
 // The host the renderer calls; a default host (doing nothing) until one is installed.

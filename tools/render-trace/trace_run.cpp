@@ -1,5 +1,7 @@
 #include "trace_run.h"
 
+#include "trace_links.h"
+
 #include "common/etat_rendu.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
@@ -23,9 +25,10 @@ private:
 };
 
 // The host of a page rendered alone: the only printer is the surface itself when printing.
-class Hote : public HoteRendu {
+class Hote : public HoteTraceLiens {
 public:
-    explicit Hote(InterfaceSurface* imprimante) : imprimante_(imprimante) {}
+    Hote(InterfaceSurface* imprimante, TraceLog* log)
+        : HoteTraceLiens(log), imprimante_(imprimante) {}
     InterfaceSurface* imprimante() override { return imprimante_; }
 
 private:
@@ -34,10 +37,10 @@ private:
 
 // Runs one rendering under the rendering contract, then leaves no reference behind.
 void rendre(InterfaceSurface& surface, FormeAvecCode& forme, const TraceOptions& options,
-            const std::function<void(const EtatRendu&)>& after) {
+            TraceLog* log, const std::function<void(const EtatRendu&)>& after) {
     EtatRendu& e = etatRendu();
     if (options.freshState) e = EtatRendu{};
-    Hote hote(options.impression ? &surface : nullptr);
+    Hote hote(options.impression ? &surface : nullptr, log);
     installerHoteRendu(&hote);
     e.SurfaceDessin = &surface;
     e.FormeSource = &forme;
@@ -57,7 +60,7 @@ QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     TraceLog log;
     RecordingSurface surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000);
     Forme forme(markup);
-    rendre(surface, forme, options, [&](const EtatRendu& e) {
+    rendre(surface, forme, options, &log, [&](const EtatRendu& e) {
         const InterfaceSurface* fin = e.SurfaceDessin ? e.SurfaceDessin : &surface;
         log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
                     .arg(fin->nom(), traceTwips(fin->currentX()), traceTwips(fin->currentY()),
@@ -72,7 +75,7 @@ QImage drawMarkup(const QByteArray& markup, const TraceOptions& options) {
     box.setHeight(1000);
     box.setBackColor(rgb(255, 255, 255));
     Forme forme(markup);
-    rendre(box, forme, options, [](const EtatRendu&) {});
+    rendre(box, forme, options, nullptr, [](const EtatRendu&) {});
     return box.image().copy();
 }
 

@@ -1,0 +1,196 @@
+#include "trace_links.h"
+
+#include "common/etat_rendu.h"
+#include "common/resume.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zorv {
+
+namespace {
+
+struct Liste {
+    int count, width, height; // pixels
+};
+
+const Liste kListes[] = {{26, 32, 32}, {7, 81, 14}};
+
+const Liste* liste(int n) {
+    return n >= 1 && n <= 2 ? &kListes[n - 1] : nullptr;
+}
+
+// An element that remembers what the tags gave it and writes one line each time it shows.
+class ElementTrace : public ControleLien {
+public:
+    ElementTrace(PoolLiens pool, int index, TraceLog* log)
+        : pool_(pool), index_(index), log_(log) {}
+
+    QString tag() const override { return tag_; }
+    void setTag(const QString& tag) override { tag_ = tag; }
+    void setConteneur(InterfaceSurface& surface) override { conteneur_ = surface.nom(); }
+    void setLeft(double twips) override { x_ = twips; }
+    void setTop(double twips) override { y_ = twips; }
+    double width() const override {
+        if (pool_ == PoolLiens::Labelien) {
+            qsizetype longest = 0;
+            for (const QString& l : caption_.split(QStringLiteral("\r\n")))
+                longest = std::max(longest, l.size());
+            return 10 * police_.size * static_cast<double>(longest);
+        }
+        const Liste* l = liste(liste_);
+        return l && numero_ > 0 ? l->width * 15.0 : 0.0;
+    }
+    void setVisible(bool visible) override {
+        if (visible && log_) log_->add(ligne());
+    }
+
+    void setFontSize(double points) override {
+        label();
+        if (!(points > 0)) throw StepError("font size refused");
+        police_.size = points;
+    }
+    void setFontName(const QString& name) override {
+        label();
+        if (name.isEmpty()) throw StepError("font name refused");
+        police_.name = name;
+    }
+    void setFontItalic(bool on) override {
+        label();
+        police_.italic = on;
+    }
+    void setFontBold(bool on) override {
+        label();
+        police_.bold = on;
+    }
+    void setForeColor(Couleur c) override {
+        label();
+        couleur_ = c & 0xFFFFFF;
+    }
+    void setCaption(const QString& caption) override {
+        label();
+        caption_ = caption;
+    }
+
+    void setPicture(int l, int numero) override {
+        image();
+        const Liste* li = liste(l);
+        if (!li || numero < 1 || numero > li->count) throw StepError("no such picture");
+        liste_ = l;
+        numero_ = numero;
+    }
+    void setToolTipText(const QString& tip) override {
+        image();
+        bulle_ = tip;
+    }
+
+private:
+    void label() const {
+        if (pool_ != PoolLiens::Labelien) throw StepError("not a label");
+    }
+    void image() const {
+        if (pool_ != PoolLiens::Imagelien) throw StepError("not an image");
+    }
+
+    QString ligne() const {
+        const QString debut =
+            QStringLiteral("place pool=%1 element=%2 surface=%3 x=%4 y=%5 width=%6")
+                .arg(pool_ == PoolLiens::Labelien ? QStringLiteral("Labelien")
+                                                  : QStringLiteral("Imagelien"))
+                .arg(index_)
+                .arg(conteneur_.isEmpty() ? QStringLiteral("none") : conteneur_, traceTwips(x_),
+                     traceTwips(y_), traceTwips(width()));
+        if (pool_ == PoolLiens::Labelien)
+            return debut + QStringLiteral(" caption=%1 tag=%2 font=%3 size=%4 bold=%5 italic=%6 "
+                                          "color=%7")
+                               .arg(traceText(caption_), traceText(tag_), traceText(police_.name),
+                                    traceNumber(police_.size), QString::number(police_.bold),
+                                    QString::number(police_.italic), traceColour(couleur_));
+        const QString image = numero_ > 0
+                                  ? QStringLiteral("ImageList%1:%2").arg(liste_).arg(numero_)
+                                  : QStringLiteral("none");
+        return debut + QStringLiteral(" picture=%1 tag=%2 tooltip=%3")
+                           .arg(image, traceText(tag_), traceText(bulle_));
+    }
+
+    PoolLiens pool_;
+    int index_;
+    TraceLog* log_;
+    QString tag_;
+    QString conteneur_;
+    double x_ = 0;
+    double y_ = 0;
+    PoliceSurface police_;
+    Couleur couleur_ = 0;
+    QString caption_;
+    int liste_ = 0;
+    int numero_ = 0;
+    QString bulle_;
+};
+
+void verifierMenu(int bouton, int item, int champ) {
+    if (bouton < 0 || bouton > 20 || item < 0 || item > 9 || champ < 0 || champ > 2)
+        throw StepError("outside the floating-menu table");
+}
+
+} // namespace
+
+HoteTraceLiens::HoteTraceLiens(TraceLog* log) : log_(log) {
+    for (int i = 0; i < 30; ++i)
+        labels_.push_back(std::make_unique<ElementTrace>(PoolLiens::Labelien, i, log));
+    for (int i = 0; i < 18; ++i)
+        images_.push_back(std::make_unique<ElementTrace>(PoolLiens::Imagelien, i, log));
+}
+
+HoteTraceLiens::~HoteTraceLiens() = default;
+
+int HoteTraceLiens::nombreLiens(PoolLiens pool) const {
+    return static_cast<int>(pool == PoolLiens::Labelien ? labels_.size() : images_.size());
+}
+
+ControleLien* HoteTraceLiens::lien(PoolLiens pool, int index) {
+    auto& v = pool == PoolLiens::Labelien ? labels_ : images_;
+    return index >= 0 && index < static_cast<int>(v.size()) ? v[static_cast<size_t>(index)].get()
+                                                            : nullptr;
+}
+
+bool HoteTraceLiens::accueilleLiens(const InterfaceSurface& surface) const {
+    return &surface != const_cast<HoteTraceLiens*>(this)->imprimante();
+}
+
+QString HoteTraceLiens::menuFlottant(int bouton, int item, int champ) const {
+    verifierMenu(bouton, item, champ);
+    return menus_[static_cast<size_t>(bouton)][static_cast<size_t>(item)]
+                 [static_cast<size_t>(champ)];
+}
+
+void HoteTraceLiens::setMenuFlottant(int bouton, int item, int champ, const QString& texte) {
+    verifierMenu(bouton, item, champ);
+    auto& entree = menus_[static_cast<size_t>(bouton)][static_cast<size_t>(item)];
+    entree[static_cast<size_t>(champ)] = texte;
+    // The code is written after the caption: one line per item, once both are there.
+    if (champ == 2 && log_)
+        log_->add(QStringLiteral("menu button=%1 item=%2 caption=%3 code=%4")
+                      .arg(bouton)
+                      .arg(item)
+                      .arg(traceText(entree[1]), traceText(entree[2])));
+}
+
+void HoteTraceLiens::setLegende(const QString& legende) {
+    if (log_) log_->add(QStringLiteral("title text=%1").arg(traceText(legende)));
+}
+
+void HoteTraceLiens::montrerPanneauVideo() {
+    if (log_) log_->add(QStringLiteral("video file=%1").arg(traceText(etatRendu().FichierVideo)));
+}
+
+QImage HoteTraceLiens::imageListe(int l, int numero) const {
+    const Liste* li = liste(l);
+    if (!li || numero < 1 || numero > li->count) return {};
+    QImage image(li->width, li->height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    return image;
+}
+
+} // namespace zorv

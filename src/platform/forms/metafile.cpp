@@ -1,0 +1,130 @@
+#include "metafile.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" {
+#include <emf2svg.h>
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+}
+
+namespace zorv {
+
+namespace {
+
+// A side past this is no course picture; drawing it would only exhaust memory.
+constexpr int kCoteMax = 8192;
+constexpr double kPixelsParPouce = 96.0;
+
+bool tailleAdmise(double w, double h) {
+    return std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kCoteMax &&
+           h <= kCoteMax;
+}
+
+std::int32_t entier32(const QByteArray& b, qsizetype at) {
+    if (at + 4 > b.size()) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
+    return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                     (std::uint32_t(p[3]) << 24));
+}
+
+} // namespace
+
+QImage dessinerWmf(const QByteArray& contenu) {
+    wmfAPI_Options options{};
+    options.function = wmf_gd_function;
+    const unsigned long drapeaux =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    wmfAPI* api = nullptr;
+    if (wmf_api_create(&api, drapeaux, &options) != wmf_E_None) {
+        if (api) wmf_api_destroy(api);
+        return {};
+    }
+    QImage image;
+    QByteArray copie = contenu; // the player reads through a pointer it does not own
+    wmfD_Rect cadre{};
+    unsigned int w = 0, h = 0;
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) ==
+        wmf_E_None) {
+        if (wmf_scan(api, 0, &cadre) == wmf_E_None &&
+            wmf_display_size(api, &w, &h, kPixelsParPouce, kPixelsParPouce) == wmf_E_None &&
+            tailleAdmise(w, h)) {
+            wmf_gd_t* gd = WMF_GD_GetData(api);
+            gd->type = wmf_gd_image;
+            gd->width = w;
+            gd->height = h;
+            gd->bbox = cadre;
+            if (wmf_play(api, 0, &cadre) == wmf_E_None && gd->gd_image) {
+                if (const int* pixels = wmf_gd_image_pixels(gd->gd_image)) {
+                    image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+                    for (unsigned int y = 0; y < h; ++y) {
+                        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+                        for (unsigned int x = 0; x < w; ++x) {
+                            // A true-colour point: 7-bit transparency over red, green, blue.
+                            const auto p = static_cast<std::uint32_t>(pixels[y * w + x]);
+                            const int transparence = (p >> 24) & 0x7F;
+                            ligne[x] = qRgba((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF,
+                                             255 - transparence * 2);
+                        }
+                    }
+                }
+            }
+        }
+        wmf_mem_close(api);
+    }
+    wmf_api_destroy(api);
+    if (!image.isNull()) {
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+    }
+    return image;
+}
+
+QImage dessinerEmf(const QByteArray& contenu) {
+    // The picture frame of the header, in hundredths of a millimetre.
+    const double largeurMm = (entier32(contenu, 32) - entier32(contenu, 24)) / 100.0;
+    const double hauteurMm = (entier32(contenu, 36) - entier32(contenu, 28)) / 100.0;
+    const double w = std::round(largeurMm / 25.4 * kPixelsParPouce);
+    const double h = std::round(hauteurMm / 25.4 * kPixelsParPouce);
+    if (!tailleAdmise(w, h)) return {};
+
+    generatorOptions options{};
+    char espace[] = "svg";
+    options.nameSpace = espace;
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    options.imgWidth = w;
+    options.imgHeight = h;
+    QByteArray copie = contenu;
+    char* svg = nullptr;
+    size_t longueur = 0;
+    const int fait =
+        emf2svg(copie.data(), static_cast<size_t>(copie.size()), &svg, &longueur, &options);
+    QByteArray texte;
+    if (svg) {
+        texte = QByteArray(svg, static_cast<qsizetype>(longueur));
+        std::free(svg);
+    }
+    if (!fait || texte.isEmpty()) return {};
+
+    QSvgRenderer rendu(texte);
+    if (!rendu.isValid()) return {};
+    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        rendu.render(&p, QRectF(0, 0, w, h));
+    }
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+} // namespace zorv

@@ -1,0 +1,24 @@
+#pragma once
+// Picture files as the course names them: the formats the legacy picture loader read (BMP,
+// GIF, JPEG, ICO and CUR, the metafiles WMF and EMF), recognised by their content, whatever
+// the file's extension says. A picture comes back at its own size on a 96-dpi screen, one
+// pixel for 15 twips; a metafile at the physical size its header gives.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace zorv {
+
+enum class FormatImage { Aucun, Bmp, Gif, Jpeg, Icone, Wmf, Emf };
+
+// The format the bytes are written in; Aucun for anything else (PNG and SVG included: the
+// legacy loader read neither).
+FormatImage formatImage(const QByteArray& debut);
+
+// Loads a picture file (LoadPicture); a null image when the file is missing, unreadable, of
+// another format or damaged. Never throws.
+QImage chargerImage(const QString& chemin);
+// The same from bytes already read.
+QImage decoderImage(const QByteArray& contenu);
+
+} // namespace zorv

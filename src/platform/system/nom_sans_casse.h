@@ -1,0 +1,17 @@
+#pragma once
+// Looking a name up in a folder the way a disc written for Windows expects: without regard to
+// letter case, and with the trailing blanks and dots Windows drops from a name dropped here
+// too. Only one level: a name that would leave the folder ("..", a "/") is never found.
+#include <QString>
+
+namespace zorv {
+
+enum class SorteEntree { Fichier, Dossier };
+
+// The full path of the entry of `dossier` named `nom`: the entry of exactly that name when
+// there is one, otherwise the first, in name order, that differs only by letter case. A file
+// is a regular file (a link to one counts) that is not hidden (its name does not begin with
+// "."); a folder is any folder. Empty when there is none.
+QString entreeSansCasse(const QString& dossier, const QString& nom, SorteEntree sorte);
+
+} // namespace zorv

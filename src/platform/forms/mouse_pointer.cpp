@@ -1,8 +1,24 @@
 #include "mouse_pointer.h"
 
+#include <QCursor>
 #include <QWidget>
 
+#include <optional>
+
 namespace zorv {
+
+namespace {
+
+std::optional<QCursor>& customPointer() {
+    static std::optional<QCursor> cursor;
+    return cursor;
+}
+
+} // namespace
+
+void setCustomPointer(const QCursor& cursor) {
+    customPointer() = cursor;
+}
 
 void applyMousePointer(QWidget* widget, int pointer) {
     switch (pointer) {
@@ -13,7 +29,7 @@ void applyMousePointer(QWidget* widget, int pointer) {
         widget->setCursor(Qt::WaitCursor);
         break;
     case pointeur::Lien:
-        widget->setCursor(Qt::PointingHandCursor);
+        widget->setCursor(customPointer() ? *customPointer() : QCursor(Qt::PointingHandCursor));
         break;
     default:
         widget->unsetCursor();

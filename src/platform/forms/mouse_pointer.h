@@ -1,6 +1,7 @@
 #pragma once
 // Mouse pointers by their legacy numbers: 0 default, 1 arrow, 11 hourglass, 99 the custom
 // pointer (the link cursor of the course pages).
+class QCursor;
 class QWidget;
 
 namespace zorv {
@@ -10,5 +11,9 @@ constexpr int Defaut = 0, Fleche = 1, Sablier = 11, Lien = 99;
 }
 
 void applyMousePointer(QWidget* widget, int pointer);
+
+// The picture of the custom pointer (99) for every widget that takes it from now on; until
+// it is set, 99 shows the platform's pointing hand.
+void setCustomPointer(const QCursor& cursor);
 
 } // namespace zorv

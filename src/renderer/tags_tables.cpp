@@ -26,14 +26,17 @@ void couleurTrait(const TagLine& tag, int entree) {
     etatRendu().CouleursTableau[entree] = couleurPalette(n);
 }
 
+// The row's bottom takes in the cell just written: the lowest pen height so far.
+void prendreBasCellule() {
+    EtatRendu& e = etatRendu();
+    const double y = surfaceDessin().currentY();
+    if (y > e.BasLigneTableau) e.BasLigneTableau = toInt32(y);
+}
+
 // What every row end does first: the row closes and its bottom takes in the last cell.
 void fermerLigne() {
-    EtatRendu& e = etatRendu();
-    e.DansTableau = 0;
-    step([&] {
-        const double y = surfaceDessin().currentY();
-        if (y > e.BasLigneTableau) e.BasLigneTableau = toInt32(y);
-    });
+    etatRendu().DansTableau = 0;
+    step(prendreBasCellule);
 }
 
 // The row's box: the first column's left border to the last cell's right edge, which is
@@ -110,11 +113,8 @@ void TCD(const TagLine& tag) {
 void TAB(const TagLine& tag) {
     EtatRendu& e = etatRendu();
     if (e.DansTableau) {
-        // A later cell: the row's bottom takes in the cell just written; back to the top.
-        step([&] {
-            const double y = surfaceDessin().currentY();
-            if (y > e.BasLigneTableau) e.BasLigneTableau = toInt32(y);
-        });
+        // A later cell of the open row starts again at the row's top.
+        step(prendreBasCellule);
         step([&] { surfaceDessin().setCurrentY(e.HautLigneTableau); });
     } else {
         e.DansTableau = kVrai;

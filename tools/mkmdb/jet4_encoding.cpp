@@ -1,6 +1,7 @@
 #include "jet4_encoding.h"
 
 #include <cstring>
+#include <iconv.h>
 #include <utility>
 
 namespace zorv::jet4::detail {
@@ -82,6 +83,23 @@ std::optional<Bytes> storedText(const std::u16string& text, bool compress) {
         if (leadingMark) return std::nullopt;
     }
     return plain(text);
+}
+
+std::optional<Bytes> toCodePage(std::string_view utf8, int codePage) {
+    const std::string name = "CP" + std::to_string(codePage);
+    iconv_t cd = iconv_open(name.c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    Bytes out(utf8.size() * 2 + 4);
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    auto* to = reinterpret_cast<char*>(out.data());
+    std::size_t outLeft = out.size();
+    const std::size_t r = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    // A character without its place is an error, or counted as converted irreversibly.
+    if (r != 0 || inLeft != 0) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 void rc4(const std::uint8_t* key, std::size_t keyLength, std::uint8_t* data, std::size_t length) {

@@ -36,6 +36,10 @@ std::optional<std::u16string> toUcs2(std::string_view utf8);
 // compressed would read as the compression mark).
 std::optional<Bytes> storedText(const std::u16string& text, bool compress);
 
+// UTF-8 to a single-byte code page (Jet 3 text), through iconv. Returns nothing when a
+// character has no place in it.
+std::optional<Bytes> toCodePage(std::string_view utf8, int codePage);
+
 // RC4 in place (the header's masked region).
 void rc4(const std::uint8_t* key, std::size_t keyLength, std::uint8_t* data, std::size_t length);
 

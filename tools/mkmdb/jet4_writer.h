@@ -35,6 +35,11 @@ namespace zorv::jet4 {
 
 enum class Type { Boolean, Byte, Integer, Long, Double, Text, Memo };
 
+// Jet 4 (Access 2000 and later: 4 KiB pages, text in UCS-2) is the writer's own format;
+// Jet 3 (Access 97: 2 KiB pages, text in a code page) is for testing readers on older files,
+// and takes only rows of at most 255 bytes.
+enum class Version { Jet4, Jet3 };
+
 struct Column {
     std::string name;
     Type type;
@@ -88,9 +93,14 @@ public:
     // Tables are written in the order they were added; the reference stays valid.
     Table& addTable(std::string name, std::vector<Column> columns);
 
-    // Short text is stored in the compressed form Access uses when that is smaller
+    Version version = Version::Jet4;
+    // Jet 4: short text is stored in the compressed form Access uses when that is smaller
     // (Text values and memos of at most 1024 characters). Off: every value plain UCS-2.
     bool compressText = true;
+    // The code page the header names; Jet 3 text and names are stored in it (a character
+    // it lacks is refused). 0: the header names none, and Jet 3 text is in 1252, which is
+    // what readers take then.
+    int codePage = 1252;
 
     const std::deque<Table>& tables() const { return tables_; }
 

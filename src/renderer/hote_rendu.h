@@ -53,6 +53,24 @@ public:
     // Picture `numero` (from 1) of image list `liste`: 1 the 26 subject pictograms of
     // 32 x 32, 2 the 7 button pictures of 81 x 14; a null image when the list has none.
     virtual QImage imageListe(int liste, int numero) const { return {}; }
+
+    // The main window's three picture boxes the markup draws on or sizes (tags OBJ and
+    // LARGEUR); nullptr where the host has none.
+    enum class Boite { Titre, Texte, Illustration }; // titre, PictureTEXTE, PICTUREILLUS
+    virtual InterfaceSurface* boite(Boite quelle) { return nullptr; }
+    // The drawing has moved onto one of those boxes (tag OBJ); a host that traces notes it.
+    virtual void surfaceChoisie(InterfaceSurface& boite) {}
+
+    // Locates a picture file named by the markup (ChercherFichierDonnees): rewrites `nom`
+    // into the full path found, or "" when the user gave up; a blank name stays as it is.
+    // May hold the user in a modal box that asks for the course disc.
+    virtual void chercherFichierDonnees(QString& nom) { nom.clear(); }
+
+    // The measuring image Imagaff: takes the picture of a file; false, keeping the picture it
+    // had, when the file holds no picture. Its size, twips.
+    virtual bool chargerImagaff(const QString& chemin) { return false; }
+    virtual double largeurImagaff() const { return 0; }
+    virtual double hauteurImagaff() const { return 0; }
 };
 
 // The host the renderer calls; a default host (doing nothing) until one is installed.

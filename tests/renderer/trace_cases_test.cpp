@@ -1,6 +1,8 @@
 // Reference traces: every cases/NAME.markup is rendered on the recording surface and its trace
-// compared with cases/NAME.trace. A case named NAME.print.markup renders as printing does.
-// On a mismatch the actual trace is written beside the expected one as NAME.actual.trace.
+// compared with cases/NAME.trace. A case named NAME.print.markup renders as printing does. The
+// pictures the cases name are in cases/images/. On a mismatch the actual trace is written
+// beside the expected one as NAME.actual.trace.
+#include "trace_images.h"
 #include "trace_run.h"
 
 #include <QDir>
@@ -33,6 +35,9 @@ TEST_P(TraceCase, MatchesReference) {
     const QString base = kCases + QLatin1Char('/') + name;
     zorv::TraceOptions options;
     options.impression = name.endsWith(QLatin1String(".print"));
+    // Pictures come from images/: program/ plays the program folder, drives/X/ drive X.
+    options.dossierProgramme = kCases + QStringLiteral("/images/program/");
+    options.lecteurs = zorv::lecteursDuDossier(kCases + QStringLiteral("/images/drives"));
     const QByteArray actual = zorv::traceMarkup(readAll(base + ".markup"), options).toUtf8();
     const QString expectedPath = base + ".trace";
     const QString actualPath = base + ".actual.trace";

@@ -1,9 +1,13 @@
-// render-trace [--print] FILE...: the trace of each markup file rendered as the page display
-// would (with --print, as printing does). Several files render one after the other, the
-// renderer state carrying over as between pages.
+// render-trace [--print] [--program DIR] [--drive L=DIR]... FILE...: the trace of each markup
+// file rendered as the page display would (with --print, as printing does). Pictures are
+// looked for in the program folder DIR, then on the drives given (none unless given). Several
+// files render one after the other, the renderer state carrying over as between pages.
 #include "trace_run.h"
 
+#include "platform/system/program_folder.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -14,14 +18,29 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     zorv::TraceOptions options;
     QStringList files;
-    for (const QString& a : app.arguments().mid(1)) {
-        if (a == QLatin1String("--print"))
+    const QStringList args = app.arguments().mid(1);
+    bool bad = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--print")) {
             options.impression = true;
-        else
+        } else if (a == QLatin1String("--program") && i + 1 < args.size()) {
+            options.dossierProgramme = zorv::withSeparator(QDir(args[++i]).absolutePath());
+        } else if (a == QLatin1String("--drive") && i + 1 < args.size()) {
+            // L=DIR: DIR plays the root of drive L.
+            const QString d = args[++i];
+            if (d.size() < 3 || d[1] != u'=' || !d[0].isLetter() || d[0].unicode() > 127)
+                bad = true;
+            else
+                options.lecteurs.poser(static_cast<char>(d[0].toUpper().unicode()),
+                                       QDir(d.mid(2)).absolutePath());
+        } else {
             files << a;
+        }
     }
-    if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: render-trace [--print] FILE...\n");
+    if (files.isEmpty() || bad) {
+        std::fprintf(stderr, "usage: render-trace [--print] [--program DIR] [--drive L=DIR]... "
+                             "FILE...\n");
         return 2;
     }
     for (const QString& name : files) {

@@ -1,5 +1,6 @@
 #include "trace_run.h"
 
+#include "trace_images.h"
 #include "trace_links.h"
 
 #include "common/etat_rendu.h"
@@ -25,10 +26,12 @@ private:
 };
 
 // The host of a page rendered alone: the only printer is the surface itself when printing.
-class Hote : public HoteTraceLiens {
+class Hote : public HoteTraceImages {
 public:
-    Hote(InterfaceSurface* imprimante, TraceLog* log)
-        : HoteTraceLiens(log), imprimante_(imprimante) {}
+    Hote(InterfaceSurface* imprimante, TraceLog* log, InterfaceSurface& texte,
+         const TraceOptions& options)
+        : HoteTraceImages(log, texte, options.dossierProgramme, options.lecteurs),
+          imprimante_(imprimante) {}
     InterfaceSurface* imprimante() override { return imprimante_; }
 
 private:
@@ -40,7 +43,7 @@ void rendre(InterfaceSurface& surface, FormeAvecCode& forme, const TraceOptions&
             TraceLog* log, const std::function<void(const EtatRendu&)>& after) {
     EtatRendu& e = etatRendu();
     if (options.freshState) e = EtatRendu{};
-    Hote hote(options.impression ? &surface : nullptr, log);
+    Hote hote(options.impression ? &surface : nullptr, log, surface, options);
     installerHoteRendu(&hote);
     e.SurfaceDessin = &surface;
     e.FormeSource = &forme;
@@ -58,7 +61,9 @@ void rendre(InterfaceSurface& surface, FormeAvecCode& forme, const TraceOptions&
 
 QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     TraceLog log;
-    RecordingSurface surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000);
+    BoiteTrace surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000, [&](const QString& c) {
+        return cheminLisible(c, options.dossierProgramme, options.lecteurs);
+    });
     Forme forme(markup);
     rendre(surface, forme, options, &log, [&](const EtatRendu& e) {
         const InterfaceSurface* fin = e.SurfaceDessin ? e.SurfaceDessin : &surface;

@@ -6,11 +6,18 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/system/lecteurs.h"
+
 namespace zorv {
 
 struct TraceOptions {
     bool impression = false; // as printing does: EnImpression true
     bool freshState = true;  // start from the renderer state of a new run
+    // Where the picture locator looks: the folder that plays the program folder (ending
+    // with "/"; none when empty) and the roots of the drives. The title strip and the
+    // illustration box are made anew for every rendering, as the text box is.
+    QString dossierProgramme;
+    TableLecteurs lecteurs;
 };
 
 // The markup's bytes are UTF-8; lines are separated by CR LF exactly as stored. Returns the

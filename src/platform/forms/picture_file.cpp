@@ -27,6 +27,46 @@ std::uint16_t mot16(const QByteArray& b, qsizetype at) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// A GIF is whole when its blocks lead to the trailer: extensions and images are made of
+// sub-blocks that end with an empty one.
+bool gifComplet(const QByteArray& c) {
+    auto octet = [&](qsizetype at) { return static_cast<unsigned char>(c.at(at)); };
+    auto sousBlocs = [&](qsizetype& at) {
+        while (at < c.size()) {
+            const int n = octet(at);
+            at += 1 + n;
+            if (n == 0) return at <= c.size();
+        }
+        return false;
+    };
+    if (c.size() < 13) return false;
+    qsizetype at = 13;
+    if (octet(10) & 0x80) at += 3 * (1 << ((octet(10) & 7) + 1));
+    while (at < c.size()) {
+        switch (octet(at)) {
+        case 0x3B:
+            return true;
+        case 0x21:
+            at += 2;
+            if (!sousBlocs(at)) return false;
+            break;
+        case 0x2C:
+            if (at + 10 > c.size()) return false;
+            {
+                const int local = octet(at + 9);
+                at += 10;
+                if (local & 0x80) at += 3 * (1 << ((local & 7) + 1));
+            }
+            at += 1; // LZW minimum code size
+            if (!sousBlocs(at)) return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 // Qt's readers draw what they could decode of a cut file and fill the rest; the legacy loader
 // refused such a file, so the end of each format is checked before decoding.
 bool complet(FormatImage f, const QByteArray& c) {
@@ -36,13 +76,8 @@ bool complet(FormatImage f, const QByteArray& c) {
         const qsizetype fin = c.lastIndexOf(QByteArray("\xFF\xD9", 2));
         return fin >= 0 && c.size() - (fin + 2) <= 16;
     }
-    case FormatImage::Gif: {
-        // The trailer byte, possibly followed by padding zeros.
-        qsizetype i = c.size() - 1;
-        while (i > 0 && c.at(i) == 0)
-            --i;
-        return i > 0 && static_cast<unsigned char>(c.at(i)) == 0x3B;
-    }
+    case FormatImage::Gif:
+        return gifComplet(c);
     case FormatImage::Bmp: {
         // The pixel array named by the headers must be in the file.
         const std::uint32_t debutPixels = mot32(c, 10);
@@ -75,8 +110,16 @@ bool complet(FormatImage f, const QByteArray& c) {
         }
         return true;
     }
-    case FormatImage::Wmf:
-    case FormatImage::Emf:
+    case FormatImage::Wmf: {
+        // The size its header gives, in 16-bit words, after the placeable header if any.
+        const qsizetype debut = mot32(c, 0) == 0x9AC6CDD7u ? 22 : 0;
+        const std::int64_t mots = mot32(c, debut + 6);
+        return mots >= 9 && debut + 2 * mots <= c.size();
+    }
+    case FormatImage::Emf: {
+        const std::int64_t octets = mot32(c, 48);
+        return octets >= 88 && octets <= c.size();
+    }
     case FormatImage::Aucun:
         break;
     }

@@ -1,0 +1,48 @@
+#pragma once
+// Locating the course's pictures and videos: the program folder, then the picture folder
+// ZORVDATA or the video folder ZORVV at the root of a drive, probed from Z: down to A:; when
+// no drive has the file, a box asks for the course disc until the user finds it or gives up.
+// Names are looked up without regard to letter case (nom_sans_casse.h).
+#include "platform/forms/beep.h"
+#include "platform/system/lecteurs.h"
+
+#include <QString>
+
+namespace zorv {
+
+class MessageBoxes;
+
+inline const QString kTexteCdRom =
+    QStringLiteral("Veuillez introduire le CD-ROM « RUVIDURI CHIMIE ORBANE » dans le lecteur.");
+inline const QString kTitreCdRom = QStringLiteral("CD-ROM absent");
+inline const QString kDossierImages = QStringLiteral("ZORVDATA");
+inline const QString kDossierVideos = QStringLiteral("ZORVV");
+
+// What the locators reach beyond the message boxes: the drive table and the beep. By default
+// the machine's mounts and the desktop's beep; tests put their own in.
+struct AccesDisque {
+    AccesDisque() = default;
+    AccesDisque(const AccesDisque&) = delete;
+    AccesDisque& operator=(const AccesDisque&) = delete;
+
+    LecteursMachine montages;
+    DesktopBeep bipBureau;
+    SourceLecteurs* lecteurs = &montages;
+    SystemBeep* bip = &bipBureau;
+};
+
+// The name without its folder part: what follows the last "\" (a "/" is no separator).
+QString sansDossier(const QString& nom);
+
+// ChercherFichierDonnees: a blank name stays as it is; otherwise `nom` becomes the full path
+// of the file, in the program folder (ending with "/") or on a drive, or "" when the user
+// cancelled the box (and the beep sounded).
+void chercherFichierDonnees(QString& nom, const QString& dossierProgramme, AccesDisque& disque,
+                            MessageBoxes& messages);
+
+// ChercherFichierVideo: the same on the drives only, in ZORVV; a hit also sets dossierVideo
+// to the drive's video folder (ending with "/"), which keeps its value otherwise.
+void chercherFichierVideo(QString& nom, QString& dossierVideo, AccesDisque& disque,
+                          MessageBoxes& messages);
+
+} // namespace zorv

@@ -1,0 +1,224 @@
+// The picture and video locators over temporary folders that play the program folder and the
+// drives: which folder wins, the box that asks for the disc, and how names are matched.
+#include "platform/forms/message_box.h"
+#include "platform/system/lecteurs.h"
+#include "viewer/localisation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zorv;
+
+namespace {
+
+// Answers the disc box from a script; `avant` runs before each answer (the pupil inserting the
+// disc while the box is up).
+class Boites : public MessageBoxes {
+public:
+    int show(const QString& text, int style, const QString& title) override {
+        vues.push_back({text, style, title});
+        if (avant) avant(static_cast<int>(vues.size()));
+        if (reponses.empty()) return msg::AnswerCancel;
+        const int r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    std::vector<ScriptedMessageBoxes::Shown> vues;
+    std::deque<int> reponses;
+    std::function<void(int)> avant;
+};
+
+class Locators : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(racine.isValid());
+        programme = racine.path() + QStringLiteral("/programme/");
+        QDir().mkpath(programme);
+        for (char l : {'C', 'D', 'E', 'F'}) {
+            const QString r = racine.path() + QStringLiteral("/lecteur") + QChar(l);
+            QDir().mkpath(r);
+            lecteurs.modifier().poser(l, r);
+        }
+        disque.lecteurs = &lecteurs;
+        disque.bip = &bip;
+    }
+
+    // Creates a file under a drive root (letter) or the program folder (0).
+    QString poser(char lettre, const QString& chemin) {
+        const QString base = lettre ? lecteurs.table().racine(lettre) + u'/' : programme;
+        const QString plein = base + chemin;
+        QDir().mkpath(QFileInfo(plein).path());
+        QFile f(plein);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        return plein;
+    }
+    QString donnees(QString nom) {
+        chercherFichierDonnees(nom, programme, disque, boites);
+        return nom;
+    }
+    QString video(QString nom) {
+        chercherFichierVideo(nom, dossierVideo, disque, boites);
+        return nom;
+    }
+
+    QTemporaryDir racine;
+    QString programme;
+    LecteursFixes lecteurs;
+    CountedBeep bip;
+    AccesDisque disque;
+    Boites boites;
+    QString dossierVideo = QStringLiteral("avant");
+};
+
+TEST_F(Locators, ProgramFolderComesBeforeTheDiscAndDropsTheFolderPart) {
+    const QString ici = poser(0, QStringLiteral("photo.jpg"));
+    poser('F', QStringLiteral("ZORVDATA/photo.jpg"));
+    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), ici);
+    EXPECT_EQ(donnees(QStringLiteral("cours\\chapitre 1\\photo.jpg")), ici);
+    EXPECT_EQ(donnees(QStringLiteral("C:\\photo.jpg")), ici);
+    EXPECT_TRUE(boites.vues.empty());
+}
+
+TEST_F(Locators, DrivesAreProbedFromZDownAndTheFirstHitWins) {
+    poser('D', QStringLiteral("ZORVDATA/schema1.gif"));
+    const QString surF = poser('F', QStringLiteral("ZORVDATA/schema1.gif"));
+    poser('C', QStringLiteral("ZORVDATA/autre.gif"));
+    EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), surF);
+    // A drive without the picture folder, or whose folder lacks the file, is passed over.
+    EXPECT_EQ(donnees(QStringLiteral("autre.gif")),
+              lecteurs.table().racine('C') + QStringLiteral("/ZORVDATA/autre.gif"));
+    EXPECT_TRUE(boites.vues.empty());
+}
+
+TEST_F(Locators, NamesMatchWhateverTheirLetterCase) {
+    const QString disque = poser('E', QStringLiteral("ZorvData/SCHEMA1.GIF"));
+    const QString ici = poser(0, QStringLiteral("Photo.JPG"));
+    EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), disque);
+    EXPECT_EQ(donnees(QStringLiteral("PHOTO.jpg")), ici);
+    // Windows drops trailing blanks and dots from a name; so do we.
+    EXPECT_EQ(donnees(QStringLiteral("photo.jpg  ")), ici);
+    // The exact name wins over a case variant beside it.
+    const QString exact = poser(0, QStringLiteral("photo.jpg"));
+    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), exact);
+}
+
+TEST_F(Locators, BlankNamesAreLeftAsTheyAre) {
+    for (const QString& nom : {QString(), QStringLiteral("   ")})
+        EXPECT_EQ(donnees(nom), nom);
+    EXPECT_EQ(video(QStringLiteral(" ")), QStringLiteral(" "));
+    EXPECT_TRUE(boites.vues.empty());
+    EXPECT_EQ(bip.count, 0);
+}
+
+TEST_F(Locators, CancelEmptiesTheNameAndBeeps) {
+    boites.reponses = {msg::AnswerCancel};
+    EXPECT_EQ(donnees(QStringLiteral("absent.gif")), QString());
+    ASSERT_EQ(boites.vues.size(), 1u);
+    EXPECT_EQ(boites.vues[0].text,
+              QStringLiteral(
+                  "Veuillez introduire le CD-ROM « RUVIDURI CHIMIE ORBANE » dans le lecteur."));
+    EXPECT_EQ(boites.vues[0].title, QStringLiteral("CD-ROM absent"));
+    EXPECT_EQ(boites.vues[0].style, msg::RetryCancel | msg::Exclamation);
+    EXPECT_EQ(bip.count, 1);
+}
+
+TEST_F(Locators, RetryScansAgainUntilTheDiscIsThere) {
+    QString insere;
+    boites.reponses = {msg::AnswerRetry, msg::AnswerRetry};
+    boites.avant = [&](int fois) {
+        if (fois == 2) insere = poser('E', QStringLiteral("ZORVDATA/photo.jpg"));
+    };
+    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), insere);
+    EXPECT_EQ(boites.vues.size(), 2u);
+    EXPECT_EQ(bip.count, 0);
+}
+
+TEST_F(Locators, ADiscMountedWhileTheBoxIsUpIsSeen) {
+    // The drive table itself is read again for the new scan.
+    QTemporaryDir cd;
+    QDir().mkpath(cd.path() + QStringLiteral("/zorvdata"));
+    QFile f(cd.path() + QStringLiteral("/zorvdata/photo.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    boites.reponses = {msg::AnswerRetry};
+    boites.avant = [&](int) { lecteurs.modifier().poser('R', cd.path()); };
+    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), f.fileName());
+}
+
+TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
+    poser(0, QStringLiteral("sous/photo.jpg"));
+    poser(0, QStringLiteral(".cache.gif"));
+    QDir().mkpath(programme + QStringLiteral("dossier.gif"));
+    // Beside the folders the lookups start from, where ".." would lead.
+    QFile(racine.path() + QStringLiteral("/photo.jpg")).open(QIODevice::WriteOnly);
+    poser('F', QStringLiteral("photo.jpg"));
+    QDir().mkpath(lecteurs.table().racine('F') + QStringLiteral("/ZORVDATA"));
+    const QStringList noms{QStringLiteral("sous/photo.jpg"),
+                           QStringLiteral("../photo.jpg"),
+                           QStringLiteral(".."),
+                           QStringLiteral("..\\.."),
+                           QStringLiteral(".cache.gif"),
+                           QStringLiteral("dossier.gif"),
+                           QStringLiteral("sous\\"),
+                           QStringLiteral("*.jpg")};
+    for (const QString& nom : noms) {
+        SCOPED_TRACE(nom.toStdString());
+        boites.vues.clear();
+        EXPECT_EQ(donnees(nom), QString());
+        EXPECT_EQ(boites.vues.size(), 1u);
+    }
+    EXPECT_EQ(bip.count, noms.size());
+}
+
+TEST_F(Locators, VideosComeFromTheDiscOnlyAndTheirFolderIsRemembered) {
+    poser(0, QStringLiteral("film.avi"));
+    const QString surD = poser('D', QStringLiteral("zorvv/FILM.AVI"));
+    EXPECT_EQ(video(QStringLiteral("videos\\film.avi")), surD);
+    EXPECT_EQ(dossierVideo, lecteurs.table().racine('D') + QStringLiteral("/zorvv/"));
+    // A later failure keeps the folder of the last hit.
+    boites.reponses = {msg::AnswerCancel};
+    EXPECT_EQ(video(QStringLiteral("autre.avi")), QString());
+    EXPECT_EQ(dossierVideo, lecteurs.table().racine('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(bip.count, 1);
+}
+
+TEST(DriveTable, MountsGiveRemovableMediaTheFirstLetters) {
+    const QByteArray mountinfo =
+        "22 28 0:21 / /proc rw - proc proc rw\n"
+        "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+        "29 28 0:26 / /tmp rw - tmpfs tmpfs rw\n"
+        "30 28 8:1 / /boot/efi rw - vfat /dev/sda1 rw\n"
+        "31 28 8:2 / /home rw shared:1 - ext4 /dev/sda2 rw\n"
+        "32 28 11:0 / /media/eleve/RUVIDURI\\040CHIMIE ro shared:5 - iso9660 /dev/sr0 ro\n"
+        "33 28 7:0 / /srv/images/cours ro - udf /dev/loop0 ro\n"
+        "34 28 8:17 / /run/media/eleve/CLE rw - vfat /dev/sdb1 rw\n"
+        "35 28 0:40 / /run/user/1000 rw - tmpfs tmpfs rw\n"
+        "36 28 7:1 / /snap/core/1 ro - squashfs /dev/loop1 ro\n"
+        "37 28 254:0 / /home rw - ext4 /dev/vda rw\n"
+        "garbage\n";
+    const TableLecteurs t = tableDesMontages(mountinfo);
+    EXPECT_EQ(t.racine('Z'), QStringLiteral("/media/eleve/RUVIDURI CHIMIE"));
+    EXPECT_EQ(t.racine('Y'), QStringLiteral("/srv/images/cours"));
+    EXPECT_EQ(t.racine('X'), QStringLiteral("/run/media/eleve/CLE"));
+    EXPECT_EQ(t.racine('W'), QStringLiteral("/"));
+    EXPECT_EQ(t.racine('V'), QStringLiteral("/home"));
+    EXPECT_EQ(t.racine('U'), QString());
+    EXPECT_EQ(t.racine('a'), QString());
+}
+
+TEST(DriveTable, NoMoreThanTwentySixDrives) {
+    QByteArray mountinfo;
+    for (int i = 0; i < 30; ++i)
+        mountinfo += "1 1 8:1 / /mnt/d" + QByteArray::number(i) + " rw - ext4 /dev/x rw\n";
+    const TableLecteurs t = tableDesMontages(mountinfo);
+    EXPECT_EQ(t.racine('Z'), QStringLiteral("/mnt/d0"));
+    EXPECT_EQ(t.racine('A'), QStringLiteral("/mnt/d25"));
+}
+
+} // namespace

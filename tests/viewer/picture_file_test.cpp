@@ -1,0 +1,94 @@
+// Picture files: every format the course may hold is read at its own size, and a damaged
+// file, or one of another format than its name says, gives no picture at all.
+#include "platform/forms/picture_file.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+
+namespace {
+
+const QString kImages = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/cases/images/program/");
+
+QByteArray lire(const QString& nom) {
+    QFile f(kImages + nom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "picture_file_test";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    }
+};
+
+TEST_F(PictureFiles, EveryFormatAtItsOwnSize) {
+    struct Cas {
+        const char* nom;
+        FormatImage format;
+        QSize taille;
+    };
+    const Cas cas[] = {
+        {"photo.jpg", FormatImage::Jpeg, {40, 20}}, {"courbe.gif", FormatImage::Gif, {16, 16}},
+        {"Schema.bmp", FormatImage::Bmp, {24, 12}}, {"icone.ico", FormatImage::Icone, {32, 32}},
+        {"boite.wmf", FormatImage::Wmf, {40, 20}},  {"boite.emf", FormatImage::Emf, {40, 20}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(formatImage(lire(QLatin1String(c.nom))), c.format);
+        const QImage image = chargerImage(kImages + QLatin1String(c.nom));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.taille);
+    }
+}
+
+TEST_F(PictureFiles, MetafilesDrawWhatTheySay) {
+    // A blue box with a red ellipse in its middle.
+    for (const char* nom : {"boite.wmf", "boite.emf"}) {
+        SCOPED_TRACE(nom);
+        const QImage image =
+            chargerImage(kImages + QLatin1String(nom)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull());
+        const QColor coin = image.pixelColor(2, 2);
+        const QColor centre = image.pixelColor(20, 10);
+        EXPECT_GT(coin.blue(), 100);
+        EXPECT_LT(coin.red(), 60);
+        EXPECT_GT(centre.red(), 200);
+        EXPECT_LT(centre.blue(), 60);
+    }
+}
+
+TEST_F(PictureFiles, DamagedOrMisnamedFilesGiveNoPicture) {
+    for (const char* nom : {"coupe.gif", "coupe.jpg", "coupe.bmp", "texte.jpg", "png.gif"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(chargerImage(kImages + QLatin1String(nom)).isNull());
+    }
+    EXPECT_TRUE(chargerImage(kImages + QStringLiteral("absent.gif")).isNull());
+    EXPECT_TRUE(chargerImage(kImages).isNull()); // a folder
+}
+
+TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
+    // Cut anywhere, a file is either refused or (cut only in trailing padding) read whole;
+    // the readers never show half a picture, and never crash.
+    for (const char* nom :
+         {"photo.jpg", "courbe.gif", "Schema.bmp", "icone.ico", "boite.wmf", "boite.emf"}) {
+        SCOPED_TRACE(nom);
+        const QByteArray entier = lire(QLatin1String(nom));
+        const QImage attendue = decoderImage(entier);
+        for (qsizetype n = 0; n < entier.size(); n += std::max<qsizetype>(1, entier.size() / 97)) {
+            const QImage coupee = decoderImage(entier.left(n));
+            if (!coupee.isNull()) {
+                EXPECT_EQ(coupee, attendue) << "cut at " << n;
+            }
+        }
+    }
+}
+
+} // namespace

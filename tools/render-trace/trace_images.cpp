@@ -1,0 +1,127 @@
+#include "trace_images.h"
+
+#include "platform/forms/picture_file.h"
+
+#include <QDir>
+
+namespace zorv {
+
+namespace {
+
+// The box that asks for the disc, answered Cancel and written to the trace.
+class BoitesTrace : public MessageBoxes {
+public:
+    explicit BoitesTrace(TraceLog* log) : log_(log) {}
+    int show(const QString& text, int style, const QString& title) override {
+        if (log_)
+            log_->add(QStringLiteral("msgbox title=%1 text=%2 style=%3 answer=%4")
+                          .arg(traceText(title), traceText(text), QString::number(style),
+                               QString::number(msg::AnswerCancel)));
+        return msg::AnswerCancel;
+    }
+
+private:
+    TraceLog* log_;
+};
+
+class BipTrace : public SystemBeep {
+public:
+    explicit BipTrace(TraceLog* log) : log_(log) {}
+    void beep() override {
+        if (log_) log_->add(QStringLiteral("beep"));
+    }
+
+private:
+    TraceLog* log_;
+};
+
+} // namespace
+
+BoiteTrace::BoiteTrace(const QString& name, TraceLog& log, double scaleWidth, double heightPixels,
+                       std::function<QString(const QString&)> lisible)
+    : RecordingSurface(name, log, scaleWidth, heightPixels), log_(log),
+      lisible_(std::move(lisible)) {}
+
+void BoiteTrace::setWidth(double w) {
+    RecordingSurface::setWidth(w);
+    log_.add(QStringLiteral("width surface=%1 px=%2").arg(nom(), traceNumber(w)));
+}
+
+void BoiteTrace::paintPicture(const QImage& picture, const QString& source, double x, double y,
+                              double w, double h) {
+    RecordingSurface::paintPicture(picture, lisible_ ? lisible_(source) : source, x, y, w, h);
+}
+
+HoteTraceImages::HoteTraceImages(TraceLog* log, InterfaceSurface& texte,
+                                 const QString& dossierProgramme, const TableLecteurs& lecteurs)
+    : HoteTraceLiens(log), log_(log), texte_(texte), dossierProgramme_(dossierProgramme),
+      table_(lecteurs), lecteurs_(lecteurs), boites_(std::make_unique<BoitesTrace>(log)),
+      bip_(std::make_unique<BipTrace>(log)) {
+    TraceLog& journal = log ? *log : muet_;
+    auto chemin = [this](const QString& c) { return lisible(c); };
+    titre_ = std::make_unique<BoiteTrace>(QStringLiteral("titre"), journal, 800 * 15.0, 60, chemin);
+    illustration_ =
+        std::make_unique<BoiteTrace>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, chemin);
+    disque_.lecteurs = &lecteurs_;
+    disque_.bip = bip_.get();
+}
+
+HoteTraceImages::~HoteTraceImages() = default;
+
+InterfaceSurface* HoteTraceImages::boite(Boite quelle) {
+    switch (quelle) {
+    case Boite::Titre:
+        return titre_.get();
+    case Boite::Texte:
+        return &texte_;
+    case Boite::Illustration:
+        return illustration_.get();
+    }
+    return nullptr;
+}
+
+void HoteTraceImages::surfaceChoisie(InterfaceSurface& boite) {
+    if (log_) log_->add(QStringLiteral("surface name=%1").arg(boite.nom()));
+}
+
+void HoteTraceImages::chercherFichierDonnees(QString& nom) {
+    zorv::chercherFichierDonnees(nom, dossierProgramme_, disque_, *boites_);
+}
+
+bool HoteTraceImages::chargerImagaff(const QString& chemin) {
+    const QImage image = chargerImage(chemin);
+    if (image.isNull()) return false;
+    largeur_ = image.width() * twipsParPixelX();
+    hauteur_ = image.height() * twipsParPixelY();
+    return true;
+}
+
+QString HoteTraceImages::lisible(const QString& chemin) const {
+    return cheminLisible(chemin, dossierProgramme_, table_);
+}
+
+QString cheminLisible(const QString& chemin, const QString& dossierProgramme,
+                      const TableLecteurs& lecteurs) {
+    if (!dossierProgramme.isEmpty() && chemin.startsWith(dossierProgramme))
+        return QStringLiteral("program/") + chemin.mid(dossierProgramme.size());
+    for (char lettre = 'Z'; lettre >= 'A'; --lettre) {
+        QString racine = lecteurs.racine(lettre);
+        if (racine.isEmpty()) continue;
+        if (!racine.endsWith(u'/')) racine += u'/';
+        if (chemin.startsWith(racine))
+            return QStringLiteral("%1:/").arg(QChar(lettre)) + chemin.mid(racine.size());
+    }
+    return chemin;
+}
+
+TableLecteurs lecteursDuDossier(const QString& dossier) {
+    TableLecteurs t;
+    const QDir d(dossier);
+    for (const QString& nom : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (nom.size() == 1 && nom.at(0).isLetter() && nom.at(0).unicode() < 128)
+            t.poser(static_cast<char>(nom.at(0).toUpper().unicode()), d.filePath(nom));
+    }
+    return t;
+}
+
+} // namespace zorv

@@ -1,6 +1,7 @@
 #include "multim.h"
 
 #include "common/resume.h"
+#include "controles_liens.h"
 #include "pictogrammes.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/frame.h"
@@ -122,6 +123,7 @@ void Multim::creerControles() {
         l->setObjectName(QStringLiteral("Labelien%1").arg(i));
         l->hide();
         Labelien[i] = l;
+        liensTexte_[i] = std::make_unique<LienTexte>(l);
     }
     Labelien[0]->setMousePointer(pointeur::Lien);
     for (std::size_t i = 0; i < Imagelien.size(); ++i) {
@@ -130,6 +132,7 @@ void Multim::creerControles() {
         im->setMousePointer(pointeur::Lien);
         im->hide();
         Imagelien[i] = im;
+        liensImage_[i] = std::make_unique<LienImage>(im);
     }
 
     Labelvastelune = new Label(this);

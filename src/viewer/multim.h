@@ -16,11 +16,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <cstdint>
 
 namespace zorv {
 
 class CheckBox;
+class LienImage;
+class LienTexte;
 class CommandButton;
 class Frame;
 class Image;
@@ -78,6 +81,14 @@ public:
     double twipsParPixelX() const override;
     double twipsParPixelY() const override;
     void dessinerBandes(std::int16_t schema) override { DessinerFond(schema); }
+    int nombreLiens(PoolLiens pool) const override;
+    ControleLien* lien(PoolLiens pool, int index) override;
+    bool accueilleLiens(const InterfaceSurface& surface) const override;
+    QString menuFlottant(int bouton, int item, int champ) const override;
+    void setMenuFlottant(int bouton, int item, int champ, const QString& texte) override;
+    void setLegende(const QString& legende) override;
+    void montrerPanneauVideo() override;
+    QImage imageListe(int liste, int numero) const override;
 
     int pointeurSouris() const { return pointeur_; }
     const Services& services() const { return services_; }
@@ -159,6 +170,8 @@ private:
 
     Services services_;
     MarkupBox code_;
+    std::array<std::unique_ptr<LienTexte>, 30> liensTexte_;
+    std::array<std::unique_ptr<LienImage>, 18> liensImage_;
     int pointeur_ = 0;
     bool resizing_ = false;
 };

@@ -39,6 +39,7 @@ Multim::Multim(Services services, QWidget* parent)
     resize(kLargeurFenetre, kHauteurFenetre);
     setMouseTracking(true);
     creerControles();
+    connecterLiens();
     lierChamps();
     installerHoteRendu(this);
 }

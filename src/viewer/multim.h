@@ -73,6 +73,19 @@ public:
     void Command10_Click();
     void Form_Resize();
 
+    // Link controls (liens.cpp): clicks, the floating menu, the hover emphasis.
+    void Labelien_Click(int index);
+    void Imagelien_Click(int index);
+    void Labelien_MouseMove(int index);
+    // Clears the emphasis of every text link but element `index` (1000: of all).
+    void EffacerSurvol(std::int16_t& index);
+
+    // History and chapter arrows (historique.cpp).
+    void avant_Click();
+    void apres_Click();
+    void avantcours_Click();
+    void suite_Click();
+
     // FormeAvecCode: the markup of the current record.
     MarkupBox& code() override { return code_; }
 
@@ -157,6 +170,7 @@ protected:
 
 private:
     void creerControles();
+    void connecterLiens();
     void creerBarreBoutons();
     void creerBase();
     void lierChamps();

@@ -1,0 +1,72 @@
+// The history buttons and the chapter arrows. The history buttons show their page without
+// recording it; the page display sets `avant` from the position either way.
+#include "multim.h"
+
+#include "common/lien.h"
+#include "common/numbers.h"
+#include "common/resume.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/image.h"
+#include "platform/forms/mouse_pointer.h"
+
+namespace zorv {
+
+namespace {
+
+// Entry i of the history; an index outside 0 to 100 fails the step that uses it.
+std::int16_t entree(const HistoriquePages& h, int i) {
+    if (i < 0 || i > 100) throw StepError("outside the history");
+    return h.Historique[static_cast<std::size_t>(i)];
+}
+
+} // namespace
+
+void Multim::avant_Click() {
+    HistoriquePages& h = historique;
+    h.NoterHistorique = false;
+    step([&] { h.PosHistorique = addInt16(h.PosHistorique, -1); });
+    step([&] {
+        QString code = CodeLien::codePage(entree(h, h.PosHistorique));
+        SuivreLien(code);
+    });
+    apres->setEnabled(true);
+    h.NoterHistorique = true;
+}
+
+void Multim::apres_Click() {
+    HistoriquePages& h = historique;
+    h.NoterHistorique = false;
+    step([&] { h.PosHistorique = addInt16(h.PosHistorique, 1); });
+    step([&] {
+        QString code = CodeLien::codePage(entree(h, h.PosHistorique));
+        SuivreLien(code);
+    });
+    avant->setEnabled(true);
+    step([&] {
+        if (h.PosHistorique <= 99)
+            apres->setEnabled(entree(h, h.PosHistorique + 1) != 0);
+        else if (h.PosHistorique == 100)
+            apres->setEnabled(false);
+    });
+    h.NoterHistorique = true;
+}
+
+void Multim::avantcours_Click() {
+    avantcours->setMousePointer(pointeur::Sablier);
+    step([&] {
+        std::int32_t index = toInt32(static_cast<double>(IndexCourant) - 1);
+        AllerIndex(index);
+    });
+    avantcours->setMousePointer(pointeur::Lien);
+}
+
+void Multim::suite_Click() {
+    suite->setMousePointer(pointeur::Sablier);
+    step([&] {
+        std::int32_t index = toInt32(static_cast<double>(IndexCourant) + 1);
+        AllerIndex(index);
+    });
+    suite->setMousePointer(pointeur::Lien);
+}
+
+} // namespace zorv

@@ -1,0 +1,137 @@
+// What makes the link controls of a page live: clicks on text links and link images, the
+// floating menu of a floating-menu button, and the hover emphasis of the text links.
+#include "multim.h"
+
+#include "common/resume.h"
+#include "menu_flottant.h"
+#include "pictogrammes.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/mouse_pointer.h"
+#include "platform/forms/picture_box.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace zorv {
+
+namespace {
+
+// Mouse moves: a move over a text link emphasises it alone and goes no further (it would
+// reach the box under the link and clear the emphasis again); a move over a link image
+// changes nothing; a move over the window's background, the text frame, the hidden frame
+// or one of the three boxes themselves (not over a control inside them) clears it.
+class FiltreSurvol : public QObject {
+public:
+    explicit FiltreSurvol(Multim& fenetre) : QObject(&fenetre), fenetre_(fenetre) {}
+
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove) return false;
+        for (std::size_t i = 0; i < fenetre_.Labelien.size(); ++i)
+            if (objet == fenetre_.Labelien[i]) {
+                fenetre_.Labelien_MouseMove(static_cast<int>(i));
+                return true;
+            }
+        for (Image* im : fenetre_.Imagelien)
+            if (objet == im) return true;
+        auto* w = static_cast<QWidget*>(objet);
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!w->childAt(p)) {
+            std::int16_t aucun = 1000;
+            fenetre_.EffacerSurvol(aucun);
+        }
+        return false;
+    }
+
+private:
+    Multim& fenetre_;
+};
+
+} // namespace
+
+void Multim::connecterLiens() {
+    setCustomPointer(curseurLien());
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property("mousePointer").toInt() == pointeur::Lien)
+            applyMousePointer(w, pointeur::Lien);
+
+    auto* filtre = new FiltreSurvol(*this);
+    for (std::size_t i = 0; i < Labelien.size(); ++i) {
+        Label* l = Labelien[i];
+        l->setMousePointer(pointeur::Lien);
+        l->installEventFilter(filtre);
+        connect(l, &Label::clicked, this, [this, i] { Labelien_Click(static_cast<int>(i)); });
+    }
+    for (std::size_t i = 0; i < Imagelien.size(); ++i) {
+        Image* im = Imagelien[i];
+        im->setMouseTracking(true);
+        im->installEventFilter(filtre);
+        connect(im, &Image::clicked, this, [this, i] { Imagelien_Click(static_cast<int>(i)); });
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{this, frameqz, Framebase, PICTUREILLUS,
+                                                      PictureTEXTE, titre}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(filtre);
+    }
+
+    connect(avant, &QToolButton::clicked, this, [this] { avant_Click(); });
+    connect(apres, &QToolButton::clicked, this, [this] { apres_Click(); });
+    connect(avantcours, &Image::clicked, this, [this] { avantcours_Click(); });
+    connect(suite, &Image::clicked, this, [this] { suite_Click(); });
+}
+
+void Multim::Labelien_Click(int index) {
+    Label* l = Labelien.at(static_cast<size_t>(index));
+    l->setMousePointer(pointeur::Sablier);
+    suivreCopie(l->tag);
+    l->setMousePointer(pointeur::Lien);
+}
+
+void Multim::Imagelien_Click(int index) {
+    Image* im = Imagelien.at(static_cast<size_t>(index));
+    if (im->tag != QLatin1String("FLOTTANT")) {
+        im->setMousePointer(pointeur::Sablier);
+        suivreCopie(im->tag);
+        im->setMousePointer(pointeur::Lien);
+        return;
+    }
+    MenuFlot& menu = menuflot(*this);
+    const auto& entrees = MenusFlottants.at(static_cast<size_t>(index));
+    for (std::size_t j = 0; j < entrees.size(); ++j) {
+        const int e = static_cast<int>(j);
+        if (entrees[j][1].isEmpty())
+            menu.cacherEntree(e);
+        else
+            menu.setEntree(e, entrees[j][1], entrees[j][2]);
+    }
+    menu.montrer(QCursor::pos());
+    dechargerMenuflot();
+}
+
+void Multim::Labelien_MouseMove(int index) {
+    std::int16_t i = static_cast<std::int16_t>(index);
+    EffacerSurvol(i);
+    Label* l = Labelien.at(static_cast<size_t>(index));
+    if (StyleSurvol == 0)
+        l->setFontBold(true);
+    else
+        l->setFontUnderline(true);
+}
+
+void Multim::EffacerSurvol(std::int16_t& index) {
+    const int n = static_cast<int>(Labelien.size());
+    for (int i = 0; i < n; ++i) {
+        if (i == index) continue;
+        Label* l = Labelien[static_cast<size_t>(i)];
+        // The style is read afresh for every label.
+        if (StyleSurvol == 0)
+            l->setFontBold(false);
+        else
+            l->setFontUnderline(false);
+    }
+}
+
+} // namespace zorv

@@ -1,0 +1,53 @@
+#pragma once
+// The floating-menu window `menuflot`: never shown, it only owns the pop-up menu `flottant`
+// and its ten entries `choixflot`(0) to `choixflot`(9). It is made on first use, filled before
+// each pop-up and unloaded after it, so that every pop-up starts from its design state.
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace zorv {
+
+class Multim;
+
+class MenuFlot : public QObject {
+public:
+    explicit MenuFlot(Multim& fenetre);
+    ~MenuFlot() override;
+
+    // Entry j: its caption, its Tag (the link code it follows) and whether it shows; a hidden
+    // entry takes no room in the pop-up.
+    void setEntree(int j, const QString& legende, const QString& tag);
+    void cacherEntree(int j);
+
+    // Pops the menu up at a screen position and returns once an entry was chosen (and
+    // followed) or the menu was dismissed. Nothing shows when no entry is visible.
+    void montrer(const QPoint& position);
+
+    // A choice: follows a copy of the entry's Tag, then unloads the window.
+    void choixflot_Click(int index);
+
+    QMenu* flottant = nullptr;
+    std::array<QAction*, 10> choixflot{};
+    std::array<QString, 10> tags;
+
+private:
+    friend void dechargerMenuflot();
+    Multim& fenetre_;
+    bool ouvert_ = false; // inside the pop-up call
+};
+
+// The one instance, made on first use.
+MenuFlot& menuflot(Multim& fenetre);
+// Whether it exists now.
+bool menuflotCharge();
+// Unloads it. Asked from inside its own pop-up (a choice), it stays until the pop-up call
+// returns, whose caller unloads it then. Unloading a window that is not loaded does nothing.
+void dechargerMenuflot();
+
+} // namespace zorv

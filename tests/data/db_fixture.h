@@ -1,20 +1,29 @@
 #pragma once
 // Helpers shared by the database tests: scratch folders, whole files, running a reader
 // program and reading its CSV.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zorv::test {
 
-// A fresh folder under the build tree for one test.
+// A fresh folder under the build tree for one test. The tests run in parallel, one process
+// each: the folder is named after the running test (or the process, outside a test).
 inline std::filesystem::path scratchDir(const std::string& name) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string owner = test ? std::string(test->test_suite_name()) + "." + test->name()
+                             : "process-" + std::to_string(::getpid());
+    for (char& c : owner)
+        if (c == '/') c = '_';
     const std::filesystem::path dir =
-        std::filesystem::path(ZORV_BINARY_DIR) / "test-scratch" / name;
+        std::filesystem::path(ZORV_BINARY_DIR) / "test-scratch" / (name + "-" + owner);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -99,7 +99,13 @@ TEST_F(SampleCourse, EverythingTheSampleNamesExists) {
         testNumbers.insert(std::stol(t.at("Chapitre")));
 
     const std::regex pageCode("PAG(\\d{3})"), testCode("EXO(\\d{3})"),
-        questionLink("##EXO(?:LI|VI)[^\r]*#(\\d+)\r"), picture("##(?:IXA|IMA)([^\r]+)\r");
+        questionLink("##EXO(?:LI|VI)[^\r]*#(\\d+)\r"), picture("##(?:IXA|IMA)([^\r]+)\r"),
+        scaledPicture("##IHDEF([^\r]+)\\d{6}\r");
+    // Pictures come with the program (files/) or from the disc's picture folder.
+    auto pictureExists = [](const std::string& name) {
+        return fs::exists(kSample / "files" / name) ||
+               fs::exists(kSample / "disc" / "ZORVDATA" / name);
+    };
     auto check = [&](const std::string& where, const std::string& markup) {
         for (std::sregex_iterator m(markup.begin(), markup.end(), pageCode), end; m != end; ++m)
             EXPECT_TRUE(pages.count(std::stol((*m)[1]))) << where << ": " << m->str();
@@ -107,8 +113,9 @@ TEST_F(SampleCourse, EverythingTheSampleNamesExists) {
             EXPECT_TRUE(testNumbers.count(std::stol((*m)[1]))) << where << ": " << m->str();
         for (std::sregex_iterator m(markup.begin(), markup.end(), questionLink), end; m != end; ++m)
             EXPECT_TRUE(pages.count(std::stol((*m)[1]))) << where << ": " << m->str();
-        for (std::sregex_iterator m(markup.begin(), markup.end(), picture), end; m != end; ++m)
-            EXPECT_TRUE(fs::exists(kSample / "files" / (*m)[1].str())) << where << ": " << m->str();
+        for (const auto* re : {&picture, &scaledPicture})
+            for (std::sregex_iterator m(markup.begin(), markup.end(), *re), end; m != end; ++m)
+                EXPECT_TRUE(pictureExists((*m)[1].str())) << where << ": " << m->str();
     };
     for (const auto& r : cours) {
         const std::string where = "page " + r.at("Numeropage");

@@ -66,7 +66,8 @@ public:
     bool hasField(std::string_view name) const;
     std::vector<std::string> fieldNames() const; // the table's columns, once it was read
 
-    // Bound consumers: called after every change of the current record.
+    // Bound consumers: called after every change of the current record, a refresh included
+    // (also one that failed: then there is no current record, and field() throws).
     int bind(std::function<void()> onRecordChanged);
     void unbind(int id);
 

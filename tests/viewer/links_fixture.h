@@ -1,0 +1,75 @@
+#pragma once
+// The main window started offscreen on a small course, with the gestures the link tests make:
+// clicks, pointer moves, and a choice in the floating menu while it is up.
+#include "viewer_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zorv::test {
+
+class FenetreLiens : public ::testing::Test {
+protected:
+    void demarrer(const std::vector<PageCours>& pages) {
+        v.cours(pages);
+        ASSERT_EQ(v.demarrer(), std::nullopt);
+        m = &v.fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    }
+
+    void montrer(int page) {
+        QString c = QStringLiteral("PAG%1").arg(page, 3, 10, QLatin1Char('0'));
+        m->SuivreLien(c);
+        ASSERT_EQ(v.pageAffichee(), QString::number(page));
+    }
+
+    static void cliquer(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    // Moves the pointer onto a point of a widget, as the window system reports it.
+    static void survoler(QWidget* w, QPoint p = {}) {
+        QTest::mouseMove(w, p.isNull() ? w->rect().center() : p);
+    }
+
+    static int pixels(double twips) { return static_cast<int>(std::lround(twips / 15)); }
+
+    // Clicks a floating-menu button; once its menu is up, notes the entries it shows and
+    // clicks entry `choix` among them (another number dismisses the menu with Escape).
+    void choisirDansMenu(QWidget* bouton, int choix, QStringList* vues = nullptr) {
+        bool ouvert = false;
+        QTimer minuterie;
+        minuterie.setSingleShot(true);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            ouvert = true;
+            QList<QAction*> visibles;
+            for (QAction* a : menu->actions())
+                if (a->isVisible()) visibles << a;
+            if (vues)
+                for (QAction* a : visibles)
+                    *vues << a->text();
+            if (choix < 0 || choix >= visibles.size())
+                QTest::keyClick(menu, Qt::Key_Escape);
+            else
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  menu->actionGeometry(visibles[choix]).center());
+        });
+        minuterie.start(0);
+        cliquer(bouton);
+        EXPECT_TRUE(ouvert) << "no floating menu came up";
+    }
+
+    Visionneur v;
+    Multim* m = nullptr;
+};
+
+} // namespace zorv::test

@@ -152,10 +152,15 @@ void PainterSurface::execute(const DrawOp& op) {
         p.setPen(op.colour);
         p.drawText(op.a, op.text);
         break;
-    case DrawOp::Kind::Fill:
-        // A filled box covers both corners' dots, so a box of no height is still one row.
-        p.fillRect(QRectF(op.a, op.b).normalized().adjusted(0, 0, 1, 1), op.colour);
+    case DrawOp::Kind::Fill: {
+        // A filled box covers both corners' dots, so a box of no height is still one row;
+        // like the outline the platform drew round it, a wider pen grows it on every side
+        // (on paper, where lines are 3 dots wide, gradient steps then meet without gaps).
+        const double grow = op.width > 1 ? (op.width - 1) / 2.0 : 0.0;
+        p.fillRect(QRectF(op.a, op.b).normalized().adjusted(-grow, -grow, 1 + grow, 1 + grow),
+                   op.colour);
         break;
+    }
     case DrawOp::Kind::Segment:
     case DrawOp::Kind::Box: {
         QPen pen(op.colour);

@@ -46,6 +46,7 @@ QImage dessinerWmf(const QByteArray& contenu) {
         return {};
     }
     QImage image;
+    QByteArray png;
     QByteArray copie = contenu; // the player reads through a pointer it does not own
     wmfD_Rect cadre{};
     unsigned int w = 0, h = 0;
@@ -54,26 +55,20 @@ QImage dessinerWmf(const QByteArray& contenu) {
         if (wmf_scan(api, 0, &cadre) == wmf_E_None &&
             wmf_display_size(api, &w, &h, kPixelsParPouce, kPixelsParPouce) == wmf_E_None &&
             tailleAdmise(w, h)) {
+            // Drawn into a PNG handed over piece by piece: the library then frees its own
+            // picture, which it does not when asked for the picture itself.
             wmf_gd_t* gd = WMF_GD_GetData(api);
-            gd->type = wmf_gd_image;
+            gd->type = wmf_gd_png;
             gd->width = w;
             gd->height = h;
             gd->bbox = cadre;
-            if (wmf_play(api, 0, &cadre) == wmf_E_None && gd->gd_image) {
-                if (const int* pixels = wmf_gd_image_pixels(gd->gd_image)) {
-                    image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
-                    for (unsigned int y = 0; y < h; ++y) {
-                        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-                        for (unsigned int x = 0; x < w; ++x) {
-                            // A true-colour point: 7-bit transparency over red, green, blue.
-                            const auto p = static_cast<std::uint32_t>(pixels[y * w + x]);
-                            const int transparence = (p >> 24) & 0x7F;
-                            ligne[x] = qRgba((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF,
-                                             255 - transparence * 2);
-                        }
-                    }
-                }
-            }
+            gd->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+            gd->sink.context = &png;
+            gd->sink.function = [](void* contexte, char* morceau, int longueur) {
+                static_cast<QByteArray*>(contexte)->append(morceau, longueur);
+                return longueur;
+            };
+            if (wmf_play(api, 0, &cadre) == wmf_E_None) image = QImage::fromData(png, "PNG");
         }
         wmf_mem_close(api);
     }

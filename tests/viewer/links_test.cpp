@@ -54,11 +54,12 @@ protected:
                    balisage({"Accueil ", "##LIERTVoir la leçon#PAG012", " et ", "##LIERI07PAG030",
                              "##LIER1Pour en savoir plus", "##LIERTcliquer ici#PAG030",
                              "##LIERXVidéo du montage#02PAG012", "¶"})},
-                  {"12", "2", balisage({"Douze ", "##LIERTRetour#PAG001", "¶"})},
+                  {"12", "2", balisage({"Douze ", "##LIERTRetour#PAG001", "##LIERTfin#", "¶"})},
                   {"30", "3", balisage({"Trente¶"})},
                   {"40", "4", plein},
                   {"41", "5", menus},
-                  {"42", "6", balisage({"##LIERF03", "##LIERI01flottant", "¶"})}});
+                  {"42", "6", balisage({"##LIERF03", "##LIERI01flottant", "¶"})},
+                  {"43", "7", balisage({"##OBJTIT", "##LIERTau titre#PAG012", "##OBJPRINCIPAL"})}});
     }
 };
 
@@ -76,9 +77,23 @@ TEST_F(Liens, TextLinkSitsAtThePenAndItsClickFollowsItsTag) {
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
     EXPECT_EQ(lien->mousePointer(), pointeur::Lien);
     EXPECT_EQ(m->pointeurSouris(), pointeur::Defaut);
-    // Page 12 claimed element 0 again, the lowest free one, for its own link.
+    // Page 12 claimed element 0 again, the lowest free one, for its own link; its second
+    // link tag, whose only "#" ends the line, claimed nothing.
     EXPECT_EQ(lien->tag, QStringLiteral("PAG001"));
     EXPECT_FALSE(m->Labelien[1]->isVisible());
+    EXPECT_TRUE(m->Labelien[1]->tag.isEmpty());
+}
+
+TEST_F(Liens, ALinkGoesIntoTheBoxTheMarkupDrawsOnAndStaysThere) {
+    montrer(43);
+    Label* lien = m->Labelien[0];
+    EXPECT_EQ(lien->parentWidget(), m->titre);
+    EXPECT_TRUE(lien->isVisible());
+    montrer(30); // released, hidden, still in the title strip
+    EXPECT_EQ(lien->parentWidget(), m->titre);
+    EXPECT_FALSE(lien->isVisible());
+    montrer(12);
+    EXPECT_EQ(lien->parentWidget(), m->PictureTEXTE);
 }
 
 TEST_F(Liens, IconLinkShowsItsPictureAndItsClickFollowsItsTag) {

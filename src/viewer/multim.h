@@ -6,6 +6,7 @@
 #include "common/etat_rendu.h"
 #include "drapeaux.h"
 #include "historique.h"
+#include "localisation.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/markup_box.h"
 #include "renderer/hote_rendu.h"
@@ -102,6 +103,15 @@ public:
     void setLegende(const QString& legende) override;
     void montrerPanneauVideo() override;
     QImage imageListe(int liste, int numero) const override;
+    InterfaceSurface* boite(Boite quelle) override;
+    void chercherFichierDonnees(QString& nom) override { ChercherFichierDonnees(nom); }
+    bool chargerImagaff(const QString& chemin) override;
+    double largeurImagaff() const override;
+    double hauteurImagaff() const override;
+
+    // Locating pictures and videos on the course disc (hote_images.cpp).
+    void ChercherFichierDonnees(QString& nom);
+    void ChercherFichierVideo(QString& nom);
 
     int pointeurSouris() const { return pointeur_; }
     const Services& services() const { return services_; }
@@ -157,6 +167,8 @@ public:
     std::int16_t EtatEcran = 0;
     bool VideoChargee = false;
     QString DossierVideo;
+    // The drive table and the beep of the file locators.
+    AccesDisque disque;
     HistoriquePages historique;
     // Floating-menu table filled by the renderer: [Imagelien element 0 to 20][item 0 to 9]
     // [1 caption, 2 link code]; emptied before every page.

@@ -1,0 +1,49 @@
+// The main window as the renderer's host for pictures: its three picture boxes, the measuring
+// image Imagaff, and the file locators.
+#include "multim.h"
+
+#include "platform/forms/image.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/picture_file.h"
+
+#include <QPixmap>
+
+namespace zorv {
+
+InterfaceSurface* Multim::boite(Boite quelle) {
+    switch (quelle) {
+    case Boite::Titre:
+        return titre;
+    case Boite::Texte:
+        return PictureTEXTE;
+    case Boite::Illustration:
+        return PICTUREILLUS;
+    }
+    return nullptr;
+}
+
+bool Multim::chargerImagaff(const QString& chemin) {
+    const QImage image = chargerImage(chemin);
+    if (image.isNull()) return false;
+    Imagaff->setPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+// Imagaff measures in twips: the picture's pixels at the screen's twips per pixel.
+double Multim::largeurImagaff() const {
+    return Imagaff->picture().width() * twipsParPixelX();
+}
+
+double Multim::hauteurImagaff() const {
+    return Imagaff->picture().height() * twipsParPixelY();
+}
+
+void Multim::ChercherFichierDonnees(QString& nom) {
+    zorv::chercherFichierDonnees(nom, services_.dossierProgramme, disque, services_.messages);
+}
+
+void Multim::ChercherFichierVideo(QString& nom) {
+    zorv::chercherFichierVideo(nom, DossierVideo, disque, services_.messages);
+}
+
+} // namespace zorv

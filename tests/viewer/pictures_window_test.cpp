@@ -1,0 +1,133 @@
+// Pages with pictures drawn on the real main window, from the sample course: a title strip,
+// an illustration box, pictures from the program folder and from a folder that plays the
+// course disc, compared as pictures with references in fixtures/ (within a tolerance for
+// anti-aliasing), from the title strip down to the bottom strip. On a mismatch the drawing is
+// written to the build folder.
+//
+// ZORV_UPDATE_REFERENCE=1 writes the references anew from this run.
+#include "platform/forms/frame.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/screen.h"
+#include "platform/system/program_end.h"
+#include "viewer/multim.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/");
+const QString kDisque = QStringLiteral(ZORV_SOURCE_DIR "/sample/disc");
+
+// Share of the pixels that differ visibly from the reference.
+double ecart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 1;
+    qint64 differents = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
+                std::abs(qBlue(p) - qBlue(q)) > 64)
+                ++differents;
+        }
+    return double(differents) / (double(a.width()) * a.height());
+}
+
+class PicturesWindow : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "pictures_window_test";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
+        multim = std::make_unique<Multim>(
+            Services{ecran, messages, fin, QStringLiteral(ZORV_PROGRAM_DIR "/")});
+        TableLecteurs table;
+        table.poser('D', kDisque);
+        lecteurs.modifier() = table;
+        multim->disque.lecteurs = &lecteurs;
+        multim->disque.bip = &bip;
+        multim->Form_Load();
+    }
+    void TearDown() override { multim.reset(); }
+
+    QImage montrer(int page) {
+        QString code = QStringLiteral("PAG%1").arg(page, 3, 10, QLatin1Char('0'));
+        multim->SuivreLien(code);
+        multim->show();
+        QApplication::processEvents();
+        // From the title strip to the bottom strip: the button bar is not this test's.
+        const QRect zone(0, multim->titre->QWidget::y(), multim->QWidget::width(),
+                         multim->bastitre->QWidget::y() - multim->titre->QWidget::y());
+        return multim->grab(zone).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    FixedScreen ecran{1024, 768};
+    ScriptedMessageBoxes messages;
+    RecordedEnd fin;
+    LecteursFixes lecteurs;
+    CountedBeep bip;
+    std::unique_ptr<Multim> multim;
+};
+
+TEST_P(PicturesWindow, LooksLikeItsReference) {
+    const int page = GetParam();
+    const QImage vue = montrer(page);
+    // Every picture was found: no box asked for the disc.
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(bip.count, 0);
+
+    const QString reference = kFixtures + QStringLiteral("pictures-page%1.png").arg(page);
+    if (qEnvironmentVariableIsSet("ZORV_UPDATE_REFERENCE")) {
+        ASSERT_TRUE(vue.save(reference));
+        GTEST_SKIP() << "reference written: " << reference.toStdString();
+    }
+    const QImage attendue = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(attendue.isNull()) << "no reference; run with ZORV_UPDATE_REFERENCE=1";
+    const double part = ecart(vue, attendue);
+    if (part > 0.01) {
+        const QString actuel =
+            QStringLiteral(ZORV_BINARY_DIR "/pictures-page%1.actual.png").arg(page);
+        vue.save(actuel);
+        FAIL() << part * 100
+               << "% of the pixels differ; this run's window: " << actuel.toStdString();
+    }
+}
+
+// The prism page (title strip, illustration box, a picture from the disc) and the page that
+// uses every picture tag.
+INSTANTIATE_TEST_SUITE_P(Pages, PicturesWindow, testing::Values(110, 112));
+
+TEST_F(PicturesWindow, TheIllustrationBoxIsLaidOutFromTheMarkup) {
+    montrer(110);
+    // LARGEUR220520: the text box 520 pixels wide, the illustration 220, centred left of the
+    // frame; OBJTAILLE gave it the height of what was drawn on it.
+    EXPECT_EQ(multim->PictureTEXTE->QWidget::width(), 520);
+    EXPECT_EQ(multim->PICTUREILLUS->QWidget::width(), 220);
+    EXPECT_TRUE(multim->PICTUREILLUS->isVisibleTo(multim.get()));
+    const int gauche = multim->PICTUREILLUS->QWidget::x();
+    EXPECT_EQ(gauche, (multim->frameqz->x() - 220) / 2);
+    EXPECT_LT(multim->PICTUREILLUS->QWidget::height(), 420);
+    EXPECT_GT(multim->PICTUREILLUS->QWidget::height(), 150);
+}
+
+TEST_F(PicturesWindow, APictureOnlyOnTheDiscAsksForItWhenNoDriveHasIt) {
+    lecteurs.modifier() = TableLecteurs{};
+    messages.answers = {msg::AnswerCancel};
+    montrer(110);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("CD-ROM absent"));
+    EXPECT_EQ(bip.count, 1);
+    EXPECT_TRUE(etatRendu().FichierImage.isEmpty());
+}
+
+} // namespace

@@ -10,7 +10,7 @@
 // `mdb-export FILE Cours > /dev/null` runs. It prints the best and median times, the
 // table's text size and the peak memory of the reading (this process, and the children that
 // read the file for it).
-#include "jet4_writer.h"
+#include "course_table.h"
 #include "platform/data/data_control.h"
 
 #include <algorithm>
@@ -52,23 +52,9 @@ std::string markup(int page, std::size_t bytes) {
 }
 
 void writeCourse(const std::string& path, int pages, std::size_t bytes) {
-    using jet4::Type;
-    jet4::Database db;
-    auto& t = db.addTable("Cours", {{"titre", Type::Text, 150},
-                                    {"Numeropage", Type::Long},
-                                    {"Index", Type::Long},
-                                    {"precedent", Type::Boolean},
-                                    {"suite", Type::Boolean},
-                                    {"imprimable", Type::Boolean},
-                                    {"moteur", Type::Boolean},
-                                    {"debutimp", Type::Long},
-                                    {"finimp", Type::Long},
-                                    {"fpc", Type::Memo},
-                                    {"sommaire", Type::Long}});
-    for (int p = 1; p <= pages; ++p)
-        t.addRow({"Page " + std::to_string(p) + " : la physique au lycée", p, p, p > 1, p < pages,
-                  true, true, p, p, markup(p, bytes), 1});
-    db.write(path);
+    mkmdb::writeGeneratedCourse(
+        path, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
+        [&](int p) { return markup(p, bytes); });
 }
 
 double seconds(Clock::duration d) {

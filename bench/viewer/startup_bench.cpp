@@ -3,7 +3,7 @@
 //
 //   startup_bench [PAGES]          generates the course, times both, prints the ratio
 //   startup_bench --child FOLDER   (internal) starts the viewer on FOLDER and ends after page 1
-#include "jet4_writer.h"
+#include "course_table.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/text_box.h"
@@ -44,23 +44,8 @@ std::string balisage(int page) {
 }
 
 void ecrireCours(const std::string& chemin, int pages) {
-    using namespace zorv::jet4;
-    Database db;
-    Table& t = db.addTable("Cours", {{"titre", Type::Text, 150},
-                                     {"Numeropage", Type::Long},
-                                     {"Index", Type::Long},
-                                     {"precedent", Type::Boolean},
-                                     {"suite", Type::Boolean},
-                                     {"imprimable", Type::Boolean},
-                                     {"moteur", Type::Boolean},
-                                     {"debutimp", Type::Long},
-                                     {"finimp", Type::Long},
-                                     {"fpc", Type::Memo},
-                                     {"sommaire", Type::Long}});
-    for (int p = 1; p <= pages; ++p)
-        t.addRow({"Page " + std::to_string(p), p, p, p > 1, p < pages, true, true, p, p,
-                  balisage(p), 1});
-    db.write(chemin);
+    zorv::mkmdb::writeGeneratedCourse(
+        chemin, pages, [](int p) { return "Page " + std::to_string(p); }, balisage);
 }
 
 double mediane(std::vector<double> v) {

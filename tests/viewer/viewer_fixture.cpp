@@ -1,6 +1,6 @@
 #include "viewer_fixture.h"
 
-#include "jet4_writer.h"
+#include "course_table.h"
 #include "platform/forms/text_box.h"
 
 #include <QApplication>
@@ -35,17 +35,7 @@ void ecrireCours(const QString& chemin, const std::vector<PageCours>& pages) {
         enTexte = enTexte || !entier(p.numero) || !entier(p.index);
     const Type numero = enTexte ? Type::Text : Type::Long;
     Database db;
-    Table& t = db.addTable("Cours", {{"titre", Type::Text, 150},
-                                     {"Numeropage", numero, 20},
-                                     {"Index", numero, 20},
-                                     {"precedent", Type::Boolean},
-                                     {"suite", Type::Boolean},
-                                     {"imprimable", Type::Boolean},
-                                     {"moteur", Type::Boolean},
-                                     {"debutimp", Type::Long},
-                                     {"finimp", Type::Long},
-                                     {"fpc", Type::Memo},
-                                     {"sommaire", Type::Long}});
+    Table& t = db.addTable("Cours", mkmdb::courseColumns(numero));
     auto valeur = [&](const std::string& s) -> Value {
         if (enTexte) return Value(s);
         return Value(*entier(s));

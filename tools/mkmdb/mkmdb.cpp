@@ -9,6 +9,7 @@
 // per question; the markup of question r is questions/r.markup, the text shown after a
 // wrong answer questions/r-faux.markup when there is one).
 #include "course_sources.h"
+#include "course_table.h"
 #include "jet4_writer.h"
 
 #include <cstdio>
@@ -29,23 +30,23 @@ std::string threeDigits(const jet4::Value& v) {
 }
 
 void buildCourse(const fs::path& src, const fs::path& out) {
-    // The course table: the page's own fields, then its markup in fpc.
-    const std::vector<mkmdb::Field> fields = {
-        {"titre", Type::Text, 150},   {"Numeropage", Type::Long}, {"Index", Type::Long},
-        {"precedent", Type::Boolean}, {"suite", Type::Boolean},   {"imprimable", Type::Boolean},
-        {"moteur", Type::Boolean},    {"debutimp", Type::Long},   {"finimp", Type::Long},
-        {"sommaire", Type::Long},
-    };
+    // pages.tsv holds every field of the course table but the markup, which has a file of its
+    // own and goes in at fpc's place.
+    const std::vector<jet4::Column> columns = mkmdb::courseColumns();
+    std::vector<mkmdb::Field> fields;
+    std::ptrdiff_t fpc = 0;
+    for (const auto& c : columns) {
+        if (c.name == "fpc")
+            fpc = static_cast<std::ptrdiff_t>(fields.size());
+        else
+            fields.push_back({c.name, c.type, c.length});
+    }
     const auto rows = mkmdb::readTable(src / "pages.tsv", fields);
     jet4::Database db;
-    std::vector<jet4::Column> columns;
-    for (const auto& f : fields)
-        columns.push_back({f.name, f.type, f.length});
-    columns.insert(columns.begin() + 9, {"fpc", Type::Memo});
     auto& cours = db.addTable("Cours", columns);
     for (auto row : rows) {
         const fs::path markup = src / "pages" / (threeDigits(row[1]) + ".markup");
-        row.insert(row.begin() + 9, mkmdb::readMarkup(markup));
+        row.insert(row.begin() + fpc, mkmdb::readMarkup(markup));
         cours.addRow(std::move(row));
     }
     db.write((out / "ZORV.mdb").string());

@@ -3,6 +3,7 @@
 // small tolerance; and the row shading, which must leave the row's text readable on both.
 // On a mismatch the drawing is written beside the reference as NAME.actual.png.
 #include "common/etat_rendu.h"
+#include "picture_compare.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/printer_surface.h"
 #include "renderer/hote_rendu.h"
@@ -13,8 +14,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,8 +81,7 @@ private:
 // The markup printed as printing does, on an A4 sheet whose column starts at its left edge,
 // then the sheet's top-left corner as a 96-dpi picture of the given size.
 QImage drawOnPaper(const QByteArray& markup, QSize size) {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) return {};
+    if (!test::canRasterisePdf()) return {};
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     {
@@ -107,35 +105,7 @@ QImage drawOnPaper(const QByteArray& markup, QSize size) {
         installerHoteRendu(nullptr);
         paper.endDoc();
     }
-    QProcess run;
-    run.start(pdftoppm,
-              {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-               QStringLiteral("-singlefile"), QStringLiteral("-x"), QStringLiteral("0"),
-               QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
-               QString::number(size.width()), QStringLiteral("-H"), QString::number(size.height()),
-               pdf, dir.filePath(QStringLiteral("sheet"))});
-    if (!run.waitForFinished(30000) || run.exitCode() != 0) return {};
-    return QImage(dir.filePath(QStringLiteral("sheet.png"))).convertToFormat(QImage::Format_RGB32);
-}
-
-// Share of the pixels whose colours differ by more than a quarter of the range in a channel
-// (anti-aliasing and hinting move a few edges); every pixel differs when the sizes differ.
-double differingShare(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.isNull()) return 1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int diff = std::max({std::abs(qRed(p[col]) - qRed(q[col])),
-                                       std::abs(qGreen(p[col]) - qGreen(q[col])),
-                                       std::abs(qBlue(p[col]) - qBlue(q[col]))});
-            if (diff > 64) ++differing;
-        }
-    }
-    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+    return test::pdfPage(pdf, 96, size);
 }
 
 // References are kept as 8-bit palette pictures of the drawing's 256 most frequent colours,
@@ -162,19 +132,10 @@ void expectLikeReference(const QImage& drawn, const QString& name) {
     const QString base = kPictures + QLatin1Char('/') + name;
     const QImage reference(base + QStringLiteral(".png"));
     // Both sides as kept: the drawing reduced the same way as its reference was.
-    const QImage small = smallPicture(drawn);
-    const double share = differingShare(small, reference);
-    const QString actualPath = base + QStringLiteral(".actual.png");
     // One in ten thousand: a few moved edges pass, a missing bar, arrow or radical does not.
-    if (share <= 0.0001) {
-        QFile::remove(actualPath);
-        return;
-    }
-    small.save(actualPath);
-    ADD_FAILURE() << name.toStdString() << ": " << share * 100 << "% of the pixels differ, "
-                  << drawn.width() << "x" << drawn.height() << " against " << reference.width()
-                  << "x" << reference.height() << "; drawing written to "
-                  << actualPath.toStdString();
+    EXPECT_TRUE(test::looksLike(smallPicture(drawn), reference, 0.0001,
+                                base + QStringLiteral(".actual.png")))
+        << name.toStdString();
 }
 
 struct Page {

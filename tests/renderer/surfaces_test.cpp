@@ -2,6 +2,7 @@
 // the installed faces, lines and draw modes; the printer surface through PDF; the recording
 // surface's trace fields.
 #include "common/resume.h"
+#include "picture_compare.h"
 #include "platform/forms/faces.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/printer_surface.h"
@@ -343,8 +344,7 @@ TEST_F(Surfaces, PrinterDrawsInTwipsOfTheColumn) {
 // Paper has no raster operations: a tint in draw mode 9 must still leave the text it shades
 // readable, as it does on screen.
 TEST_F(Surfaces, PrinterTintLeavesTheShadedTextReadable) {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("tint.pdf"));
     QPrinter printer(QPrinter::HighResolution);
@@ -361,11 +361,7 @@ TEST_F(Surfaces, PrinterTintLeavesTheShadedTextReadable) {
         p.setDrawMode(13);
         p.endDoc();
     }
-    QProcess run;
-    run.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("t"))});
-    ASSERT_TRUE(run.waitForFinished(20000));
-    const QImage sheet(dir.filePath(QStringLiteral("t.png")));
+    const QImage sheet = test::pdfPage(pdf, 72);
     ASSERT_FALSE(sheet.isNull());
     const QRect page = printer.pageLayout().paintRectPixels(72);
     int dark = 0, tint = 0;

@@ -12,6 +12,8 @@
 #include "platform/system/program_end.h"
 #include "viewer/multim.h"
 
+#include "picture_compare.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -24,20 +26,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/");
 const QString kDisque = QStringLiteral(ZORV_SOURCE_DIR "/sample/disc");
-
-// Share of the pixels that differ visibly from the reference.
-double ecart(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return 1;
-    qint64 differents = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
-                std::abs(qBlue(p) - qBlue(q)) > 64)
-                ++differents;
-        }
-    return double(differents) / (double(a.width()) * a.height());
-}
 
 class PicturesWindow : public ::testing::TestWithParam<int> {
 protected:
@@ -93,14 +81,9 @@ TEST_P(PicturesWindow, LooksLikeItsReference) {
     }
     const QImage attendue = QImage(reference).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(attendue.isNull()) << "no reference; run with ZORV_UPDATE_REFERENCE=1";
-    const double part = ecart(vue, attendue);
-    if (part > 0.01) {
-        const QString actuel =
-            QStringLiteral(ZORV_BINARY_DIR "/pictures-page%1.actual.png").arg(page);
-        vue.save(actuel);
-        FAIL() << part * 100
-               << "% of the pixels differ; this run's window: " << actuel.toStdString();
-    }
+    EXPECT_TRUE(
+        test::looksLike(vue, attendue, 0.01,
+                        QStringLiteral(ZORV_BINARY_DIR "/pictures-page%1.actual.png").arg(page)));
 }
 
 // The prism page (title strip, illustration box, a picture from the disc) and the page that

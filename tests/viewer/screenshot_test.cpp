@@ -8,6 +8,8 @@
 #include "platform/system/program_end.h"
 #include "viewer/multim.h"
 
+#include "picture_compare.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +18,6 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using namespace zorv;
 
@@ -30,19 +30,6 @@ void attendre(int ms) {
     t.start();
     while (t.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// Share of the pixels whose colour differs from the reference by more than `seuil` in a channel.
-double ecart(const QImage& a, const QImage& b, int seuil) {
-    int differents = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > seuil || std::abs(qGreen(p) - qGreen(q)) > seuil ||
-                std::abs(qBlue(p) - qBlue(q)) > seuil)
-                ++differents;
-        }
-    return double(differents) / (a.width() * a.height());
 }
 
 } // namespace
@@ -79,11 +66,6 @@ TEST(Screenshot, MainWindowOnSamplePageOne) {
     ASSERT_FALSE(reference.isNull()) << "no reference picture; run with ZORV_UPDATE_REFERENCE=1";
     reference = reference.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(reference.size(), vue.size());
-    const double part = ecart(vue, reference, 48);
-    if (part > 0.003) {
-        const QString actuel = QStringLiteral(ZORV_BINARY_DIR "/page1.actual.png");
-        vue.save(actuel);
-        FAIL() << part * 100
-               << "% of the pixels differ; this run's picture: " << actuel.toStdString();
-    }
+    EXPECT_TRUE(test::looksLike(vue, reference, 0.003,
+                                QStringLiteral(ZORV_BINARY_DIR "/page1.actual.png"), 48));
 }

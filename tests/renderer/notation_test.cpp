@@ -9,6 +9,7 @@
 #include "renderer/hote_rendu.h"
 #include "renderer/rendu.h"
 #include "renderer/table_shading.h"
+#include "rendering_fixture.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -20,66 +21,8 @@ using namespace zorv;
 
 namespace {
 
-class Forme : public FormeAvecCode {
-public:
-    MarkupBox& code() override { return box; }
-    MarkupBox box;
-};
-
-class Hote : public HoteRendu {
-public:
-    double twipsParPixelY() const override { return tppY; }
-    InterfaceSurface* imprimante() override { return printer; }
-    void dessinerBandes(std::int16_t schema) override {
-        schemas.push_back(schema);
-        if (bandes) bandes->line(0, 0, 100, 900, 0); // the bands move only their own pen
-    }
-
-    double tppY = 15;
-    InterfaceSurface* printer = nullptr;
-    InterfaceSurface* bandes = nullptr;
-    std::vector<int> schemas;
-};
-
-QString crlf(std::initializer_list<const char*> lines) {
-    QString out;
-    for (const char* l : lines)
-        out += QString::fromUtf8(l) + QStringLiteral("\r\n");
-    return out;
-}
-
-class Rendering : public testing::Test {
-protected:
-    void SetUp() override {
-        etatRendu() = EtatRendu{};
-        installerHoteRendu(&hote);
-    }
-    void TearDown() override {
-        installerHoteRendu(nullptr);
-        etatRendu() = EtatRendu{};
-    }
-    void render(const QString& markup, InterfaceSurface& s, bool impression = false) {
-        EtatRendu& e = etatRendu();
-        e.SurfaceDessin = &s;
-        e.FormeSource = &forme;
-        e.EnImpression = impression ? -1 : 0;
-        e.FinPage = 0;
-        forme.box.setText(markup);
-        log.clear();
-        RendreCode();
-    }
-    QStringList lines(const QString& kind) const {
-        QStringList out;
-        for (const QString& l : log.lines())
-            if (l.startsWith(kind)) out << l;
-        return out;
-    }
-
-    TraceLog log;
-    RecordingSurface surface{QStringLiteral("PictureTEXTE"), log, 9000, 1000};
-    Forme forme;
-    Hote hote;
-};
+using test::crlf;
+using test::Rendering;
 
 TEST_F(Rendering, BandsTagHandsTheLastCharacterToTheHost) {
     TraceLog bandesLog;

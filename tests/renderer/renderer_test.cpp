@@ -9,6 +9,7 @@
 #include "renderer/hote_rendu.h"
 #include "renderer/rendu.h"
 #include "renderer/tag_support.h"
+#include "rendering_fixture.h"
 
 #include <QApplication>
 
@@ -18,68 +19,9 @@ using namespace zorv;
 
 namespace {
 
-class Forme : public FormeAvecCode {
-public:
-    MarkupBox& code() override { return box; }
-    MarkupBox box;
-};
-
-class Hote : public HoteRendu {
-public:
-    void setPointeurSouris(int p) override { pointeurs.push_back(p); }
-    double twipsParPixelY() const override { return tppY; }
-    InterfaceSurface* imprimante() override { return printer; }
-
-    std::vector<int> pointeurs;
-    double tppY = 15;
-    InterfaceSurface* printer = nullptr;
-};
-
-// A fresh renderer state and a recording PictureTEXTE, as a caller sets them up.
-class Rendering : public testing::Test {
-protected:
-    void SetUp() override {
-        etatRendu() = EtatRendu{};
-        installerHoteRendu(&hote);
-        use(surface);
-    }
-    void TearDown() override {
-        installerHoteRendu(nullptr);
-        etatRendu() = EtatRendu{};
-    }
-    void use(InterfaceSurface& s) {
-        EtatRendu& e = etatRendu();
-        e.SurfaceDessin = &s;
-        e.FormeSource = &forme;
-        e.FinPage = 0;
-    }
-    // Renders markup whose lines are given without their CR LF.
-    void render(const QString& lines, std::int32_t finPage = 0) {
-        forme.box.setText(lines);
-        log.clear();
-        etatRendu().FinPage = finPage;
-        RendreCode();
-    }
-    QStringList prints() const {
-        QStringList out;
-        for (const QString& l : log.lines())
-            if (l.startsWith(QLatin1String("print ")))
-                out << l.section(QLatin1String(" font="), 0, 0);
-        return out;
-    }
-
-    TraceLog log;
-    RecordingSurface surface{QStringLiteral("PictureTEXTE"), log, 9000, 1000};
-    Forme forme;
-    Hote hote;
-};
-
-QString crlf(std::initializer_list<const char*> lines) {
-    QString out;
-    for (const char* l : lines)
-        out += QString::fromUtf8(l) + QStringLiteral("\r\n");
-    return out;
-}
+using test::crlf;
+using test::Forme;
+using test::Rendering;
 
 TEST(TagFields, CutFromTheRightOrAtPositions) {
     const TagLine t{QStringLiteral("RELIEF315")};

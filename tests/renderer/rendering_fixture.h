@@ -1,0 +1,103 @@
+#pragma once
+// The renderer tests' caller: a form holding the markup, a host that records what the
+// renderer asks of the window, and a fresh renderer state drawing on a recording PictureTEXTE.
+#include "common/etat_rendu.h"
+#include "platform/forms/markup_box.h"
+#include "platform/forms/recording_surface.h"
+#include "renderer/hote_rendu.h"
+#include "renderer/rendu.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace zorv::test {
+
+class Forme : public FormeAvecCode {
+public:
+    MarkupBox& code() override { return box; }
+    MarkupBox box;
+};
+
+class Hote : public HoteRendu {
+public:
+    void setPointeurSouris(int p) override { pointeurs.push_back(p); }
+    double twipsParPixelY() const override { return tppY; }
+    InterfaceSurface* imprimante() override { return printer; }
+    void dessinerBandes(std::int16_t schema) override {
+        schemas.push_back(schema);
+        if (bandes) bandes->line(0, 0, 100, 900, 0); // the bands move only their own pen
+    }
+
+    std::vector<int> pointeurs;
+    double tppY = 15;
+    InterfaceSurface* printer = nullptr;
+    InterfaceSurface* bandes = nullptr;
+    std::vector<int> schemas;
+};
+
+// Markup of these lines, each ended by CR LF.
+inline QString crlf(std::initializer_list<const char*> lines) {
+    QString out;
+    for (const char* l : lines)
+        out += QString::fromUtf8(l) + QStringLiteral("\r\n");
+    return out;
+}
+
+class Rendering : public testing::Test {
+protected:
+    void SetUp() override {
+        etatRendu() = EtatRendu{};
+        installerHoteRendu(&hote);
+        use(surface);
+    }
+    void TearDown() override {
+        installerHoteRendu(nullptr);
+        etatRendu() = EtatRendu{};
+    }
+    void use(InterfaceSurface& s) {
+        EtatRendu& e = etatRendu();
+        e.SurfaceDessin = &s;
+        e.FormeSource = &forme;
+        e.FinPage = 0;
+    }
+    // Renders the markup on the surface in use, from FinPage `finPage`.
+    void render(const QString& markup, std::int32_t finPage = 0) {
+        forme.box.setText(markup);
+        log.clear();
+        etatRendu().FinPage = finPage;
+        RendreCode();
+    }
+    // Renders the markup on `s`, on screen or as printing.
+    void render(const QString& markup, InterfaceSurface& s, bool impression = false) {
+        use(s);
+        etatRendu().EnImpression = impression ? -1 : 0;
+        render(markup);
+    }
+    // The trace lines of one kind ("print", "line", ...).
+    QStringList lines(const QString& kind) const {
+        QStringList out;
+        for (const QString& l : log.lines())
+            if (l.startsWith(kind)) out << l;
+        return out;
+    }
+    // The print lines without their font fields.
+    QStringList prints() const {
+        QStringList out;
+        for (const QString& l : lines(QStringLiteral("print ")))
+            out << l.section(QLatin1String(" font="), 0, 0);
+        return out;
+    }
+
+    TraceLog log;
+    RecordingSurface surface{QStringLiteral("PictureTEXTE"), log, 9000, 1000};
+    Forme forme;
+    Hote hote;
+};
+
+} // namespace zorv::test

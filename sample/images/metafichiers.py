@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """Draws the sample course's two metafiles: a capacitor (WMF, in the program folder) and a
-sine wave (EMF, on the disc). Arguments: the program-folder files and the disc folder."""
+sine wave (EMF, on the disc). Arguments: the program-folder files and the disc folder.
+The trace cases' metafiles.py writes its pictures with the wmf and emf functions here."""
 import math
 import struct
 import sys
 
 
+# The records that add an object to the WMF's object table.
+CREATES = {0x00F7, 0x0142, 0x01F9, 0x02FA, 0x02FB, 0x02FC, 0x06FF}
+
+
 def wmf(path, width, height, records):
     """A placeable WMF, 1440 logical units per inch: width and height in pixels at 96 dpi."""
     w, h = width * 15, height * 15
+    objects = sum(1 for function, _ in records if function in CREATES)
     records = [(0x020B, struct.pack('<hh', 0, 0)), (0x020C, struct.pack('<hh', h, w))] + records
     records.append((0x0000, b''))
     body, largest = b'', 0
@@ -16,7 +22,7 @@ def wmf(path, width, height, records):
         words = 3 + len(params) // 2
         largest = max(largest, words)
         body += struct.pack('<IH', words, function) + params
-    header = struct.pack('<HHHIHIH', 1, 9, 0x0300, 9 + len(body) // 2, 4, largest, 0)
+    header = struct.pack('<HHHIHIH', 1, 9, 0x0300, 9 + len(body) // 2, objects, largest, 0)
     placeable = struct.pack('<IHhhhhHI', 0x9AC6CDD7, 0, 0, 0, w, h, 1440, 0)
     checksum = 0
     for (word,) in struct.iter_unpack('<H', placeable):
@@ -87,5 +93,6 @@ def sine(path):
     ])
 
 
-capacitor(sys.argv[1] + '/condensateur.wmf')
-sine(sys.argv[2] + '/onde.emf')
+if __name__ == '__main__':
+    capacitor(sys.argv[1] + '/condensateur.wmf')
+    sine(sys.argv[2] + '/onde.emf')

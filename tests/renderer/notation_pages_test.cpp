@@ -2,6 +2,7 @@
 // (PDF turned into a picture), compared with the references in notation-pictures/ within a
 // small tolerance; and the row shading, which must leave the row's text readable on both.
 // On a mismatch the drawing is written beside the reference as NAME.actual.png.
+#include "application.h"
 #include "common/etat_rendu.h"
 #include "picture_compare.h"
 #include "platform/forms/markup_box.h"
@@ -27,13 +28,6 @@ namespace {
 
 const QString kPages = QStringLiteral(ZORV_SOURCE_DIR "/sample/pages");
 const QString kPictures = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/notation-pictures");
-
-void ensureApplication() {
-    static int argc = 1;
-    static char arg0[] = "notation_pages_test";
-    static char* argv[] = {arg0, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -145,7 +139,7 @@ struct Page {
 
 class SamplePage : public testing::TestWithParam<Page> {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { test::ensureApplication(); }
 };
 
 TEST_P(SamplePage, LooksLikeItsReferenceOnScreenAndOnPaper) {
@@ -169,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SamplePage,
 // A shaded row tints the white beneath its text without hiding it: the tint where nothing
 // was drawn, and the glyphs still dark, on the picture box and on paper.
 TEST(RowShading, KeepsTheTextOfTheRowReadable) {
-    ensureApplication();
+    test::ensureApplication();
     const QByteArray markup = "##SI20\r\n##BOL1\r\n"
                               "##TAB00040001\r\nHHHHHHHH¶\r\n##FINTAC06\r\n"
                               "##TAB00040001\r\nHHHHHHHH¶\r\n##FINTAC03\r\n";

@@ -1,5 +1,6 @@
 // Tables, notation and fractions beyond single traces: what reaches the host, what depends on
 // the printer, and the anchors that carry from one rendering to the next.
+#include "application.h"
 #include "common/etat_rendu.h"
 #include "common/palette.h"
 #include "platform/forms/markup_box.h"
@@ -75,10 +76,7 @@ TEST_F(Rendering, AnchorsAndThePendingStayCarryOverToTheNextRendering) {
 // The gradient's step: one screen pixel, or on paper one printed line width (the printer's
 // twips per pixel times its line width, whole twips), never 0.
 TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
-    static int argc = 1;
-    static char arg0[] = "notation_test";
-    static char* argv[] = {arg0, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    test::ensureApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 

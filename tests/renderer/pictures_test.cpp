@@ -1,6 +1,7 @@
 // A few pages drawn on the real picture box and compared as pictures with the references in
 // pictures/, within a small tolerance for anti-aliasing. On a mismatch the drawing is written
 // beside the reference as NAME.actual.png.
+#include "application.h"
 #include "picture_compare.h"
 #include "qt_print.h"
 #include "trace_run.h"
@@ -17,12 +18,7 @@ const QString kPictures = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/pictur
 
 class Page : public testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char arg0[] = "pictures_test";
-        static char* argv[] = {arg0, nullptr};
-        if (!qApp) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { zorv::test::ensureApplication(); }
 };
 
 TEST_P(Page, LooksLikeItsReference) {
@@ -41,10 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Page, testing::Values("styles", "greek", "fac
 
 // The comparison itself must see a wrong face: Latin letters where Greek belongs.
 TEST(PageComparison, TellsGreekFromLatin) {
-    static int argc = 1;
-    static char arg0[] = "pictures_test";
-    static char* argv[] = {arg0, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    zorv::test::ensureApplication();
     const QByteArray greek = "##SI14\r\n##FONT01\r\nabgdelmpqrsw WDFGLPQSY\xc2\xb6\r\n";
     const QByteArray latin = "##SI14\r\nabgdelmpqrsw WDFGLPQSY\xc2\xb6\r\n";
     EXPECT_GT(zorv::test::comparePictures(zorv::drawMarkup(greek), zorv::drawMarkup(latin)).share,

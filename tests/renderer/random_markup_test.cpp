@@ -1,6 +1,7 @@
 // Random markup, seeded and bounded: tag names of every family with arguments of any shape,
 // text runs with pilcrows, stray line ends. The renderer must finish every page without a
 // crash (the sanitizer build runs this too) and report the end of the page sanely.
+#include "application.h"
 #include "common/etat_rendu.h"
 #include "trace_run.h"
 
@@ -86,16 +87,8 @@ private:
     std::mt19937 rng_;
 };
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "random_markup_test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
-
 TEST(RandomMarkup, RecordingSurfaceFinishesEveryPage) {
-    app();
+    zorv::test::ensureApplication();
     for (unsigned seed = 1; seed <= 4; ++seed) {
         Generator gen(seed);
         zorv::TraceOptions options;
@@ -115,7 +108,7 @@ TEST(RandomMarkup, RecordingSurfaceFinishesEveryPage) {
 }
 
 TEST(RandomMarkup, PictureBoxFinishesEveryPage) {
-    app();
+    zorv::test::ensureApplication();
     Generator gen(2024);
     zorv::TraceOptions options;
     for (int page = 0; page < 12; ++page) {

@@ -1,5 +1,6 @@
 // The renderer's contract beyond single traces: the tag fields, the reset, what the host sees,
 // and the state that carries from one rendering to the next.
+#include "application.h"
 #include "common/etat_rendu.h"
 #include "common/palette.h"
 #include "platform/forms/markup_box.h"
@@ -248,10 +249,7 @@ TEST_F(Rendering, MissingSurfaceOrSourceIsSkippedWithoutHarm) {
 // On a real surface the face change keeps the bottom of the line: the pen moves by the
 // difference of the two faces' heights of "a".
 TEST(FaceChange, KeepsTheLineBottomWithRealHeights) {
-    int argc = 1;
-    char arg0[] = "renderer_test";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
+    test::ensureApplication();
     etatRendu() = EtatRendu{};
     PictureBox box(QStringLiteral("PictureTEXTE"));
     box.setWidth(600);

@@ -1,6 +1,7 @@
 // The drawing surfaces: the picture box's kept drawing, text placement and measurement with
 // the installed faces, lines and draw modes; the printer surface through PDF; the recording
 // surface's trace fields.
+#include "application.h"
 #include "common/resume.h"
 #include "picture_compare.h"
 #include "platform/forms/faces.h"
@@ -24,17 +25,9 @@ using namespace zorv;
 
 namespace {
 
-int argc = 1;
-char arg0[] = "surfaces_test";
-char* argv[] = {arg0, nullptr};
-QApplication& app() {
-    static QApplication a(argc, argv);
-    return a;
-}
-
 class Surfaces : public testing::Test {
 protected:
-    void SetUp() override { app(); }
+    void SetUp() override { test::ensureApplication(); }
 };
 
 constexpr Couleur kWhite = rgb(255, 255, 255);

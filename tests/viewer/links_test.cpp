@@ -200,7 +200,7 @@ TEST_F(Liens, LowerCaseFlottantIsFollowedAsALinkCode) {
 }
 
 TEST(ListesImages, HoldTheirPicturesFromOne) {
-    ensureApp();
+    ensureApplication();
     for (int n : {0, 27, -1})
         EXPECT_TRUE(imageListe1(n).isNull()) << n;
     for (int n : {0, 8})

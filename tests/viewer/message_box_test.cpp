@@ -1,3 +1,4 @@
+#include "application.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/message_box.h"
 
@@ -9,17 +10,7 @@
 
 using namespace zorv;
 
-namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(MessageBoxes, ScriptedAnswersThenTheDefaultButton) {
     ScriptedMessageBoxes boxes;
@@ -33,7 +24,7 @@ TEST(MessageBoxes, ScriptedAnswersThenTheDefaultButton) {
 }
 
 TEST(MessageBoxes, RealBoxAnswersTheButtonPressed) {
-    app();
+    test::ensureApplication();
     DialogMessageBoxes boxes;
     QTimer::singleShot(0, [] {
         auto* w = QApplication::activeModalWidget();
@@ -46,7 +37,7 @@ TEST(MessageBoxes, RealBoxAnswersTheButtonPressed) {
 }
 
 TEST(CommandButton, CaptionAmpersandMakesTheAccessKey) {
-    app();
+    test::ensureApplication();
     CommandButton b;
     b.setCaption(QStringLiteral("C&himie"));
     EXPECT_EQ(b.shortcut(), QKeySequence(QStringLiteral("Alt+H")));

@@ -12,6 +12,7 @@
 #include "platform/system/program_end.h"
 #include "viewer/multim.h"
 
+#include "application.h"
 #include "picture_compare.h"
 
 #include <QApplication>
@@ -29,12 +30,7 @@ const QString kDisque = QStringLiteral(ZORV_SOURCE_DIR "/sample/disc");
 
 class PicturesWindow : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "pictures_window_test";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::ensureApplication(); }
     void SetUp() override {
         ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
         multim = std::make_unique<Multim>(

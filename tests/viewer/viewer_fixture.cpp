@@ -9,14 +9,6 @@
 
 namespace zorv::test {
 
-void ensureApp() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "viewer_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
-
 namespace {
 
 std::optional<long long> entier(const std::string& s) {
@@ -56,7 +48,7 @@ std::string balisage(std::initializer_list<std::string> lignes) {
 }
 
 Visionneur::Visionneur(int largeurEcran, int hauteurEcran) : ecran(largeurEcran, hauteurEcran) {
-    ensureApp();
+    ensureApplication();
 }
 
 Visionneur::~Visionneur() = default;

@@ -2,6 +2,7 @@
 // Helpers of the viewer tests: a course database written with our Jet writer into a fresh
 // program folder, and a main window started on it with a test screen, scripted message boxes
 // and a recorded program end.
+#include "application.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/system/program_end.h"
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace zorv::test {
-
-// Makes the one QApplication of the test process.
-void ensureApp();
 
 struct PageCours {
     PageCours(std::string n, std::string i, std::string markup, std::optional<int> s = 1)

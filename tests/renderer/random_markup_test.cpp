@@ -100,7 +100,9 @@ TEST(RandomMarkup, RecordingSurfaceFinishesEveryPage) {
             ASSERT_FALSE(lines.isEmpty());
             ASSERT_TRUE(lines.last().startsWith(QLatin1String("end surface=")))
                 << "seed " << seed << " page " << page;
-            if (options.impression) EXPECT_EQ(zorv::etatRendu().FinPage, 0);
+            if (options.impression) {
+                EXPECT_EQ(zorv::etatRendu().FinPage, 0);
+            }
             // The state carries over from page to page, as between a course's pages.
             options.freshState = false;
         }

@@ -2,7 +2,7 @@
 // rendered on the picture box, against drawing the same runs directly with QPainter on an
 // image of the same size in the same run; then the same for a page ten times as long, to
 // show that rendering is linear in the markup's length.
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
 #include "renderer/rendu.h"
@@ -57,7 +57,7 @@ QString page(int lines) {
     return markup;
 }
 
-class Forme : public FormeAvecCode {
+class Forme : public MarkupForm {
 public:
     MarkupBox& code() override { return box; }
     MarkupBox box;
@@ -77,7 +77,7 @@ public:
     void print(const QString& text, bool lineEnd = false) override {
         if (noting && !text.isEmpty())
             runs.push_back({text, qtFontNow(),
-                            QColor(rougeDe(foreColor()), vertDe(foreColor()), bleuDe(foreColor())),
+                            QColor(redOf(foreColor()), greenOf(foreColor()), blueOf(foreColor())),
                             QPointF(currentX() / 15, currentY() / 15)});
         PictureBox::print(text, lineEnd);
     }
@@ -87,7 +87,7 @@ public:
 
 void renderOnce(NotingBox& box, Forme& forme) {
     box.cls();
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     e.SurfaceDessin = &box;
     e.FormeSource = &forme;
     e.EnImpression = 0;

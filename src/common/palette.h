@@ -5,16 +5,22 @@
 
 namespace zorv {
 
-using Couleur = std::uint32_t;
+using Colour = std::uint32_t;
 
-constexpr Couleur rgb(int r, int g, int b) {
-    return static_cast<Couleur>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+constexpr Colour rgb(int r, int g, int b) {
+    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int rougeDe(Couleur c) { return static_cast<int>(c & 0xFF); }
-constexpr int vertDe(Couleur c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int bleuDe(Couleur c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Palette colour n (0 to 15); any other index throws StepError.
-Couleur couleurPalette(int n);
+Colour paletteColour(int n);
 
 } // namespace zorv

@@ -36,7 +36,7 @@ public:
     virtual void setFontName(const QString&) { throw StepError("not a label"); }
     virtual void setFontItalic(bool) { throw StepError("not a label"); }
     virtual void setFontBold(bool) { throw StepError("not a label"); }
-    virtual void setForeColor(Couleur) { throw StepError("not a label"); }
+    virtual void setForeColor(Colour) { throw StepError("not a label"); }
     virtual void setCaption(const QString&) { throw StepError("not a label"); }
 
     // Images: picture `numero` (from 1) of image list `liste` (1 or 2); a number the list

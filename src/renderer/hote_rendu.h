@@ -18,7 +18,7 @@ public:
     virtual ~HoteRendu() = default;
 
     // Mouse pointer of the main window: 0 default, 11 hourglass, 99 custom.
-    virtual void setPointeurSouris(int pointeur) {}
+    virtual void setPointeurSouris(int pointers) {}
 
     // The screen's twips per pixel (15 on a 96-dpi screen).
     virtual double twipsParPixelX() const { return 15.0; }

@@ -18,13 +18,13 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr QChar kPiedDeMouche(0xB6); // "¶": ends the visual line when it ends the line
 
 MarkupBox& boiteCode() {
-    FormeAvecCode* forme = etatRendu().FormeSource;
+    MarkupForm* forme = renderState().FormeSource;
     if (!forme) throw StepError("no source window");
     return forme->code();
 }
 
 void texteRun(const QString& ligne) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     const bool finVisuelle = ligne.endsWith(kPiedDeMouche);
     const QString run = finVisuelle ? ligne.chopped(1) : ligne;
 
@@ -48,13 +48,13 @@ void texteRun(const QString& ligne) {
         });
 
     if (e.EpaisseurRelief != 0) {
-        Couleur couleur = 0;
+        Colour couleur = 0;
         std::int32_t x = 0;
         std::int32_t y = 0;
         step([&] { couleur = surfaceDessin().foreColor(); });
         step([&] { x = toInt32(surfaceDessin().currentX()); });
         step([&] { y = toInt32(surfaceDessin().currentY()); });
-        step([&] { surfaceDessin().setForeColor(couleurPalette(e.CouleurRelief)); });
+        step([&] { surfaceDessin().setForeColor(paletteColour(e.CouleurRelief)); });
         step([&] {
             InterfaceSurface& s = surfaceDessin();
             s.setCurrentX(s.currentX() + mulInt16(15, e.EpaisseurRelief));
@@ -90,7 +90,7 @@ void texteRun(const QString& ligne) {
 }
 
 void finRendu() {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     if (e.EnImpression == 0) {
         step([&] { e.FinPage = toInt32(surfaceDessin().currentY()); });
         step([&] {
@@ -106,7 +106,7 @@ void finRendu() {
 } // namespace
 
 void InitialiserRendu() {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     const bool impression = e.EnImpression != 0;
 
     e.PrefixeLien.clear();
@@ -117,7 +117,7 @@ void InitialiserRendu() {
     step([] { surfaceDessin().setFontUnderline(false); });
     step([] { surfaceDessin().setFontItalic(false); });
 
-    step([] { surfaceDessin().setForeColor(couleurPalette(0)); });
+    step([] { surfaceDessin().setForeColor(paletteColour(0)); });
 
     step([] { surfaceDessin().setCurrentX(0); });
     step([] { surfaceDessin().setCurrentY(0); });
@@ -127,7 +127,7 @@ void InitialiserRendu() {
     e.DansTableau = 0;
 
     for (int i = 1; i <= 5; ++i)
-        e.CouleursTableau[i] = couleurPalette(9);
+        e.CouleursTableau[i] = paletteColour(9);
 
     e.Interligne = 1.0f;
     e.MargeGauche = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The page renderer's entry points. Before RendreCode the caller sets, in etatRendu(),
+// The page renderer's entry points. Before RendreCode the caller sets, in renderState(),
 // SurfaceDessin, FormeSource, EnImpression and FinPage (0).
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "renderer/table_shading.h"
 
-#include "common/etat_rendu.h"
 #include "common/numbers.h"
 #include "common/palette.h"
+#include "common/render_state.h"
 #include "common/resume.h"
 #include "platform/forms/printer_surface.h"
 #include "renderer/hote_rendu.h"
@@ -19,7 +19,7 @@ constexpr int kModeMasque = 9; // pixel AND pen colour
 constexpr int kModeCopie = 13; // the normal mode
 constexpr int kDegrade = 3;
 
-Couleur teinte(int n) {
+Colour teinte(int n) {
     switch (n) {
     case 1:
         return rgb(220, 255, 230);
@@ -32,7 +32,7 @@ Couleur teinte(int n) {
     case 6:
         return rgb(255, 150, 150);
     default:
-        return couleurPalette(14);
+        return paletteColour(14);
     }
 }
 
@@ -61,7 +61,7 @@ void degrade(std::int32_t gauche, std::int32_t droite, std::int32_t haut, std::i
         });
         step([&] {
             surfaceDessin().line(gauche, static_cast<double>(y), droite, static_cast<double>(y),
-                                 rgb(255, 255, b), InterfaceSurface::TraitLigne::Plein);
+                                 rgb(255, 255, b), InterfaceSurface::LineStyle::Filled);
         });
     }
 }
@@ -70,7 +70,7 @@ void degrade(std::int32_t gauche, std::int32_t droite, std::int32_t haut, std::i
 
 std::int32_t pasDegrade() {
     std::int32_t pas = 0;
-    if (etatRendu().EnImpression)
+    if (renderState().EnImpression)
         pas = toInt32(twipsParPixelImprimanteY() * largeurTraitImprimante());
     else
         pas = toInt32(hoteRendu().twipsParPixelY());
@@ -85,7 +85,7 @@ void ombrerLigne(std::int16_t n, std::int32_t gauche, std::int32_t haut, std::in
     else
         step([&] {
             surfaceDessin().line(gauche, haut, droite, bas, teinte(n),
-                                 InterfaceSurface::TraitLigne::Plein);
+                                 InterfaceSurface::LineStyle::Filled);
         });
     step([] { surfaceDessin().setDrawMode(kModeCopie); });
 }

@@ -23,7 +23,7 @@ std::optional<std::pair<QString, QString>> splitCaptionCode(const TagLine& tag, 
 }
 
 InterfaceSurface& surfaceDessin() {
-    InterfaceSurface* s = etatRendu().SurfaceDessin;
+    InterfaceSurface* s = renderState().SurfaceDessin;
     if (!s) throw StepError("no drawing surface");
     return *s;
 }

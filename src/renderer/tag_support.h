@@ -1,7 +1,7 @@
 #pragma once
 // What every tag handler works with: the tag line cut into fields as the markup defines them,
 // the numbers of fields, the caption#code split, and the current surface.
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "platform/forms/surface.h"
 
 #include <QString>

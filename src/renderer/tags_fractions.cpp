@@ -79,11 +79,11 @@ void FRAC(const TagLine& tag) {
 }
 
 void INTER(const TagLine& tag) {
-    etatRendu().Interligne = static_cast<float>(fieldNumber(tag.right(4)));
+    renderState().Interligne = static_cast<float>(fieldNumber(tag.right(4)));
 }
 
 void NUMERATEUR(const TagLine&) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     step([&] { e.FractionDebutX = toInt16(surfaceDessin().currentX()); });
     step([] {
         InterfaceSurface& s = surfaceDessin();
@@ -92,7 +92,7 @@ void NUMERATEUR(const TagLine&) {
 }
 
 void DENOMINATEUR(const TagLine&) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     step([&] { e.FractionFinX = toInt16(surfaceDessin().currentX()); });
     step([&] { surfaceDessin().setCurrentX(e.FractionDebutX); });
     step([] {
@@ -102,7 +102,7 @@ void DENOMINATEUR(const TagLine&) {
 }
 
 void FINFRAC(const TagLine&) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     step([&] {
         const double x = surfaceDessin().currentX();
         if (x > e.FractionFinX) e.FractionFinX = toInt16(x);
@@ -119,7 +119,7 @@ void FINFRAC(const TagLine&) {
 }
 
 void returnToStay(const TagLine&) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     if (!e.RetourPrevu) return;
     step([&] { surfaceDessin().setCurrentX(e.RetourX); });
     step([&] { surfaceDessin().setCurrentY(e.RetourY); });
@@ -127,7 +127,7 @@ void returnToStay(const TagLine&) {
 }
 
 void STAY(const TagLine&) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     step([&] { e.RetourY = toInt32(surfaceDessin().currentY()); });
     step([&] { e.RetourX = toInt32(surfaceDessin().currentX()); });
     e.RetourPrevu = true;

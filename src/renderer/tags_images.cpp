@@ -28,7 +28,7 @@ InterfaceSurface& boiteExigee(Boite quelle) {
 // them: on paper, or in another window's box, the rest of the page stays on the surface it
 // is drawn on instead of going to boxes of a window the reader is not looking at.
 bool surBoitesFenetre() {
-    const EtatRendu& e = etatRendu();
+    const EtatRendu& e = renderState();
     if (e.EnImpression != 0 || !e.SurfaceDessin) return false;
     HoteRendu& hote = hoteRendu();
     for (Boite b : {Boite::Titre, Boite::Texte, Boite::Illustration})
@@ -39,7 +39,7 @@ bool surBoitesFenetre() {
 // The image painter: mode 0 at the pen, 1 at the pen then the pen below it, 2 stretched to
 // the six size digits that end the name, the pen below it.
 void DessinerImage(const QString& nom, int mode) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     HoteRendu& hote = hoteRendu();
     e.FichierImage = nom;
 
@@ -89,7 +89,7 @@ void DessinerImage(const QString& nom, int mode) {
     // Painted from the file again: a file that is no picture paints nothing.
     step([&] {
         InterfaceSurface& s = surfaceDessin();
-        const QImage image = chargerImage(e.FichierImage);
+        const QImage image = readPicture(e.FichierImage);
         if (mode == 2)
             s.paintPicture(image, e.FichierImage, s.currentX(), s.currentY(), w, h);
         else
@@ -111,7 +111,7 @@ void DessinerImage(const QString& nom, int mode) {
 void basculer(Boite quelle) {
     step([&] {
         InterfaceSurface& s = boiteExigee(quelle);
-        etatRendu().SurfaceDessin = &s;
+        renderState().SurfaceDessin = &s;
         hoteRendu().surfaceChoisie(s);
     });
 }
@@ -159,7 +159,7 @@ void OBJ(const TagLine& tag) {
     // On paper and in another window's box the title, the illustration and the text follow
     // one another down the same surface: each part starts afresh below the one before, where
     // the reset puts the pen when FinPage names a height.
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     const std::int32_t finPage = e.FinPage;
     step([&] { e.FinPage = toInt32(surfaceDessin().currentY()); });
     InitialiserRendu();
@@ -196,7 +196,7 @@ void LARGEUR(const TagLine& tag) {
 }
 
 void RECT(const TagLine& tag) {
-    const EtatRendu& e = etatRendu();
+    const EtatRendu& e = renderState();
     std::int16_t w = 0;
     std::int16_t h = 0;
     step([&] { w = nombre16(tag.middle(5, 3)); });
@@ -208,7 +208,7 @@ void RECT(const TagLine& tag) {
             const double x = s.currentX();
             const double y = s.currentY();
             s.line(x, y, x + mulInt16(15, w), y + mulInt16(15, h), s.foreColor(),
-                   InterfaceSurface::TraitLigne::Plein);
+                   InterfaceSurface::LineStyle::Filled);
         });
         return;
     }
@@ -224,13 +224,13 @@ void RECT(const TagLine& tag) {
         InterfaceSurface& s = surfaceDessin();
         const double haut = s.currentY();
         s.line(addInt16(c, -mulInt16(15, k)), haut, addInt16(c, mulInt16(15, k)),
-               haut + mulInt16(15, h), s.foreColor(), InterfaceSurface::TraitLigne::Plein);
+               haut + mulInt16(15, h), s.foreColor(), InterfaceSurface::LineStyle::Filled);
     });
     step([&] { surfaceDessin().setCurrentY(y); });
     step([&] {
         InterfaceSurface& s = surfaceDessin();
         s.line(addInt16(c, -mulInt16(15, k)), y, addInt16(c, mulInt16(15, k)),
-               double(y) + mulInt16(15, h), couleurPalette(0), InterfaceSurface::TraitLigne::Cadre);
+               double(y) + mulInt16(15, h), paletteColour(0), InterfaceSurface::LineStyle::Outline);
     });
 }
 

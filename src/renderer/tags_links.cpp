@@ -61,7 +61,7 @@ template <typename Proprietes> int placer(PoolLiens pool, Proprietes&& propriete
 // what the link shows is drawn in its place, so the printed line reads on and the pen moves
 // past it as on screen.
 bool surfaceEtrangere() {
-    InterfaceSurface* s = etatRendu().SurfaceDessin;
+    InterfaceSurface* s = renderState().SurfaceDessin;
     return s && !hoteRendu().accueilleLiens(*s);
 }
 
@@ -100,7 +100,7 @@ int numeroImage(const QString& champ) {
 
 // The caption with the waiting first line, which is used up.
 QString avecPrefixe(const QString& legende) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     QString resultat = legende;
     if (!e.PrefixeLien.isEmpty()) resultat = e.PrefixeLien + legende;
     e.PrefixeLien.clear();
@@ -110,7 +110,7 @@ QString avecPrefixe(const QString& legende) {
 } // namespace
 
 void LIER1(const TagLine& tag) {
-    etatRendu().PrefixeLien = tag.after(5) + kCrLf;
+    renderState().PrefixeLien = tag.after(5) + kCrLf;
 }
 
 void LIERT(const TagLine& tag) {
@@ -123,7 +123,7 @@ void LIERT(const TagLine& tag) {
         return;
     }
     placer(PoolLiens::Labelien, [&](int i) {
-        const PoliceSurface police = surfaceDessin().font();
+        const SurfaceFont police = surfaceDessin().font();
         step([&] { element(PoolLiens::Labelien, i).setFontSize(police.size); });
         step([&] { element(PoolLiens::Labelien, i).setFontName(police.name); });
         step([&] { element(PoolLiens::Labelien, i).setFontItalic(police.italic); });
@@ -167,12 +167,12 @@ void LIERX(const TagLine& tag) {
 void LIERF(const TagLine& tag) {
     const QString nn = tag.right(2);
     if (surfaceEtrangere()) {
-        etatRendu().BoutonFlottant = kBoutonHorsFenetre;
+        renderState().BoutonFlottant = kBoutonHorsFenetre;
         step([&] { peindreImage(2, numeroImage(nn)); });
         return;
     }
     placer(PoolLiens::Imagelien, [&](int i) {
-        etatRendu().BoutonFlottant = static_cast<std::int16_t>(i);
+        renderState().BoutonFlottant = static_cast<std::int16_t>(i);
         step([&] { element(PoolLiens::Imagelien, i).setPicture(2, numeroImage(nn)); });
         step([&] { element(PoolLiens::Imagelien, i).setTag(kFlottant); });
     });
@@ -183,7 +183,7 @@ void ADMEN(const TagLine& tag) {
     if (!parts) return;
     const QString legende = avecPrefixe(parts->first);
     HoteRendu& hote = hoteRendu();
-    const int bouton = etatRendu().BoutonFlottant;
+    const int bouton = renderState().BoutonFlottant;
     // The lowest item without a caption; item 0 again when all ten have one.
     int item = 0;
     for (int j = 9; j >= 0; --j)
@@ -201,7 +201,7 @@ void TITBAR(const TagLine& tag) {
 }
 
 void VIDEO(const TagLine& tag) {
-    etatRendu().FichierVideo = tag.after(5);
+    renderState().FichierVideo = tag.after(5);
     hoteRendu().montrerPanneauVideo();
 }
 

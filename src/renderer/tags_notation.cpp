@@ -80,13 +80,13 @@ void symbole(const QString& caracteres) {
 
 // The one-shot shift of the next text run: a fraction of a line, down when positive.
 void decalage(double fraction) {
-    etatRendu().DecalageVertical = toInt16(hauteur(kW) * fraction);
+    renderState().DecalageVertical = toInt16(hauteur(kW) * fraction);
 }
 
 } // namespace
 
 void SQD(const TagLine&) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     step([&] { e.RacineX = toInt32(surfaceDessin().currentX()); });
     step([&] { e.RacineY = toInt32(surfaceDessin().currentY()); });
     step([] {
@@ -101,7 +101,7 @@ void DGFOND(const TagLine& tag) {
 }
 
 void SQF(const TagLine& tag) {
-    const EtatRendu& e = etatRendu();
+    const EtatRendu& e = renderState();
     std::int32_t h = 0;
     step([&] { h = toInt32(fieldNumber(tag.after(3)) * hauteur(kW)); });
     double xe = 0;

@@ -14,32 +14,32 @@ namespace zorv::tags {
 namespace {
 
 // Text colours of the colour tag, by number.
-std::optional<Couleur> couleurTexte(int n) {
+std::optional<Colour> couleurTexte(int n) {
     switch (n) {
     case 0:
-        return couleurPalette(0);
+        return paletteColour(0);
     case 1:
-        return couleurPalette(1);
+        return paletteColour(1);
     case 2:
         return rgb(0, 0, 200);
     case 3:
-        return couleurPalette(9);
+        return paletteColour(9);
     case 4:
-        return couleurPalette(2);
+        return paletteColour(2);
     case 5:
-        return couleurPalette(4);
+        return paletteColour(4);
     case 6:
         return rgb(90, 90, 210);
     case 7:
-        return couleurPalette(10);
+        return paletteColour(10);
     case 8:
         return rgb(180, 100, 0);
     case 9:
         return rgb(30, 180, 80);
     case 10:
-        return couleurPalette(8);
+        return paletteColour(8);
     case 11:
-        return couleurPalette(12);
+        return paletteColour(12);
     case 12:
         return rgb(0, 192, 0);
     case 13:
@@ -60,7 +60,7 @@ QString face(int n) {
 }
 
 void setAlignement(std::int16_t a) {
-    etatRendu().Alignement = a;
+    renderState().Alignement = a;
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void ALDR(const TagLine&) {
 }
 
 void PLOUF(const TagLine&) {
-    if (etatRendu().EnImpression) return;
+    if (renderState().EnImpression) return;
     step([] { surfaceDessin().refresh(); });
     step([] {
         InterfaceSurface& s = surfaceDessin();
@@ -113,7 +113,7 @@ void C(const TagLine& tag) {
 }
 
 void FEINC(const TagLine& tag) {
-    const EtatRendu& e = etatRendu();
+    const EtatRendu& e = renderState();
     InterfaceSurface& s = surfaceDessin();
     const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
     s.setCurrentX((marges - s.textWidth(tag.after(5))) / 2);
@@ -134,7 +134,7 @@ void FONT(const TagLine& tag) {
 }
 
 void RELIEF(const TagLine& tag) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     step([&] { e.EpaisseurRelief = toInt16(fieldNumber(tag.middle(7, 1))); });
     step([&] { e.CouleurRelief = toInt16(fieldNumber(tag.right(2))); });
 }

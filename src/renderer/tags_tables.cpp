@@ -23,19 +23,19 @@ constexpr int kDerniereColonneTableau = 30;
 // colour nn; a number outside the palette leaves it as it was.
 void couleurTrait(const TagLine& tag, int entree) {
     const int n = toInt16(fieldNumber(tag.right(2)));
-    etatRendu().CouleursTableau[entree] = couleurPalette(n);
+    renderState().CouleursTableau[entree] = paletteColour(n);
 }
 
 // The row's bottom takes in the cell just written: the lowest pen height so far.
 void prendreBasCellule() {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     const double y = surfaceDessin().currentY();
     if (y > e.BasLigneTableau) e.BasLigneTableau = toInt32(y);
 }
 
 // What every row end does first: the row closes and its bottom takes in the last cell.
 void fermerLigne() {
-    etatRendu().DansTableau = 0;
+    renderState().DansTableau = 0;
     step(prendreBasCellule);
 }
 
@@ -53,7 +53,7 @@ struct Cadre {
 };
 
 Cadre cadreLigne() {
-    const EtatRendu& e = etatRendu();
+    const EtatRendu& e = renderState();
     Cadre c{e.ColonnesTableau[1], e.HautLigneTableau, e.BasLigneTableau, std::nullopt};
     step([&] { c.droiteSiValide = addInt16(e.MargeDroite, 120); });
     return c;
@@ -61,7 +61,7 @@ Cadre cadreLigne() {
 
 // Top, bottom, left, inner verticals and right, each in its colour.
 void reglerLigne() {
-    const EtatRendu& e = etatRendu();
+    const EtatRendu& e = renderState();
     const Cadre c = cadreLigne();
     const std::int32_t gauche = c.gauche, haut = c.haut, bas = c.bas;
 
@@ -82,7 +82,7 @@ void reglerLigne() {
 
 // Back to the page's text edges, the pen at the left edge just under the row.
 void apresLigne() {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     e.MargeGauche = 0;
     step([&] {
         e.MargeDroite = e.EnImpression ? toInt16(600 * hoteRendu().twipsParPixelY())
@@ -111,7 +111,7 @@ void TCD(const TagLine& tag) {
 }
 
 void TAB(const TagLine& tag) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     if (e.DansTableau) {
         // A later cell of the open row starts again at the row's top.
         step(prendreBasCellule);
@@ -155,7 +155,7 @@ void FINITAB(const TagLine&) {
 void FTABRET(const TagLine&) {
     fermerLigne();
     reglerLigne();
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     // The right edge stays the last cell's: only the left edge goes back to the page's.
     e.MargeGauche = 0;
     step([] { surfaceDessin().setCurrentX(0); });

@@ -1,7 +1,7 @@
 // Showing the current course record: reset of the window, history, rendering, layout.
 #include "multim.h"
 
-#include "common/lien.h"
+#include "common/link_code.h"
 #include "common/numbers.h"
 #include "common/resume.h"
 #include "platform/forms/command_button.h"
@@ -16,7 +16,7 @@
 namespace zorv {
 
 void Multim::AfficherPage() {
-    EtatRendu& etat = etatRendu();
+    EtatRendu& etat = renderState();
 
     step([&] { PICTUREILLUS->hide(); });
     step([&] { PictureTEXTE->hide(); });
@@ -104,7 +104,7 @@ void Multim::AfficherPage() {
     std::int32_t sommaire = 0;
     step([&] { sommaire = toInt32(leadingNumber(Data1.field("sommaire"))); });
     if (sommaire <= 0) sommaire = 1;
-    Command2->tag = CodeLien::codePage(sommaire);
+    Command2->tag = CodeLien::pageCode(sommaire);
     Command2->setCaption(sommaire == 1 ? QStringLiteral("Accueil") : QStringLiteral("Sommaire"));
 
     PICTUREILLUS->show();

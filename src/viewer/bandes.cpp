@@ -12,7 +12,7 @@ namespace zorv {
 namespace {
 
 // Title strip row i (0 to 60) and bottom strip row i (30 down to 0) of each scheme.
-Couleur couleurTitre(int schema, int i) {
+Colour couleurTitre(int schema, int i) {
     const int g = static_cast<int>(roundHalfEven(225 + i / 2.0));
     switch (schema) {
     case 0:
@@ -28,7 +28,7 @@ Couleur couleurTitre(int schema, int i) {
     }
 }
 
-Couleur couleurBas(int schema, int i) {
+Colour couleurBas(int schema, int i) {
     switch (schema) {
     case 0:
         return rgb(255 - 2 * i, 255 - i, 255);

@@ -23,7 +23,7 @@ public:
     void setFontName(const QString& name) override;
     void setFontItalic(bool on) override;
     void setFontBold(bool on) override;
-    void setForeColor(Couleur c) override;
+    void setForeColor(Colour c) override;
     void setCaption(const QString& caption) override;
 
 private:

@@ -116,12 +116,12 @@ void Multim::Form_Load() {
 
     std::int16_t schema = 2;
     DessinerFond(schema);
-    couverture->setMousePointer(pointeur::Defaut);
+    couverture->setMousePointer(pointers::Default);
     donnerTour();
 
     IndexerPages();
 
-    couverture->setMousePointer(pointeur::Lien);
+    couverture->setMousePointer(pointers::Link);
     QString premiere = QStringLiteral("PAG001");
     SuivreLien(premiere);
     frameqz->show();
@@ -130,7 +130,7 @@ void Multim::Form_Load() {
 
 void Multim::IndexerPages() {
     Labelvastelune->move((width() - Labelvastelune->width()) / 2, Labelvastelune->y());
-    setPointeurSouris(pointeur::Sablier);
+    setPointeurSouris(pointers::Hourglass);
 
     std::int32_t n = 0; // records; stays 0 when the control has none
     step([&] {

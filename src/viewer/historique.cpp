@@ -2,7 +2,7 @@
 // recording it; the page display sets `avant` from the position either way.
 #include "multim.h"
 
-#include "common/lien.h"
+#include "common/link_code.h"
 #include "common/numbers.h"
 #include "common/resume.h"
 #include "platform/forms/command_button.h"
@@ -26,7 +26,7 @@ void Multim::avant_Click() {
     h.NoterHistorique = false;
     step([&] { h.PosHistorique = addInt16(h.PosHistorique, -1); });
     step([&] {
-        QString code = CodeLien::codePage(entree(h, h.PosHistorique));
+        QString code = CodeLien::pageCode(entree(h, h.PosHistorique));
         SuivreLien(code);
     });
     apres->setEnabled(true);
@@ -38,7 +38,7 @@ void Multim::apres_Click() {
     h.NoterHistorique = false;
     step([&] { h.PosHistorique = addInt16(h.PosHistorique, 1); });
     step([&] {
-        QString code = CodeLien::codePage(entree(h, h.PosHistorique));
+        QString code = CodeLien::pageCode(entree(h, h.PosHistorique));
         SuivreLien(code);
     });
     avant->setEnabled(true);
@@ -52,21 +52,21 @@ void Multim::apres_Click() {
 }
 
 void Multim::avantcours_Click() {
-    avantcours->setMousePointer(pointeur::Sablier);
+    avantcours->setMousePointer(pointers::Hourglass);
     step([&] {
         std::int32_t index = toInt32(static_cast<double>(IndexCourant) - 1);
         AllerIndex(index);
     });
-    avantcours->setMousePointer(pointeur::Lien);
+    avantcours->setMousePointer(pointers::Link);
 }
 
 void Multim::suite_Click() {
-    suite->setMousePointer(pointeur::Sablier);
+    suite->setMousePointer(pointers::Hourglass);
     step([&] {
         std::int32_t index = toInt32(static_cast<double>(IndexCourant) + 1);
         AllerIndex(index);
     });
-    suite->setMousePointer(pointeur::Lien);
+    suite->setMousePointer(pointers::Link);
 }
 
 } // namespace zorv

@@ -23,7 +23,7 @@ InterfaceSurface* Multim::boite(Boite quelle) {
 }
 
 bool Multim::chargerImagaff(const QString& chemin) {
-    const QImage image = chargerImage(chemin);
+    const QImage image = readPicture(chemin);
     if (image.isNull()) return false;
     Imagaff->setPicture(QPixmap::fromImage(image));
     return true;

@@ -55,13 +55,13 @@ private:
 void Multim::connecterLiens() {
     setCustomPointer(curseurLien());
     for (QWidget* w : findChildren<QWidget*>())
-        if (w->property("mousePointer").toInt() == pointeur::Lien)
-            applyMousePointer(w, pointeur::Lien);
+        if (w->property("mousePointer").toInt() == pointers::Link)
+            applyMousePointer(w, pointers::Link);
 
     auto* filtre = new FiltreSurvol(*this);
     for (std::size_t i = 0; i < Labelien.size(); ++i) {
         Label* l = Labelien[i];
-        l->setMousePointer(pointeur::Lien);
+        l->setMousePointer(pointers::Link);
         l->installEventFilter(filtre);
         connect(l, &Label::clicked, this, [this, i] { Labelien_Click(static_cast<int>(i)); });
     }
@@ -85,17 +85,17 @@ void Multim::connecterLiens() {
 
 void Multim::Labelien_Click(int index) {
     Label* l = Labelien.at(static_cast<size_t>(index));
-    l->setMousePointer(pointeur::Sablier);
+    l->setMousePointer(pointers::Hourglass);
     suivreCopie(l->tag);
-    l->setMousePointer(pointeur::Lien);
+    l->setMousePointer(pointers::Link);
 }
 
 void Multim::Imagelien_Click(int index) {
     Image* im = Imagelien.at(static_cast<size_t>(index));
     if (im->tag != QLatin1String("FLOTTANT")) {
-        im->setMousePointer(pointeur::Sablier);
+        im->setMousePointer(pointers::Hourglass);
         suivreCopie(im->tag);
-        im->setMousePointer(pointeur::Lien);
+        im->setMousePointer(pointers::Link);
         return;
     }
     MenuFlot& menu = menuflot(*this);

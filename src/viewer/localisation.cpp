@@ -1,7 +1,7 @@
 #include "localisation.h"
 
 #include "platform/forms/message_box.h"
-#include "platform/system/nom_sans_casse.h"
+#include "platform/system/caseless_name.h"
 
 namespace zorv {
 
@@ -13,14 +13,14 @@ struct Trouve {
 };
 
 // One scan, Z down to A; the first drive whose folder holds the file wins.
-Trouve scanner(const QString& nom, const QString& dossierDisque, SourceLecteurs& lecteurs) {
-    const TableLecteurs table = lecteurs.table();
-    for (char lettre = 'Z'; lettre >= 'A'; --lettre) {
-        const QString racine = table.racine(lettre);
-        if (racine.isEmpty()) continue;
-        const QString dossier = entreeSansCasse(racine, dossierDisque, SorteEntree::Dossier);
+Trouve scanner(const QString& nom, const QString& dossierDisque, DriveSource& lecteurs) {
+    const DriveTable table = lecteurs.table();
+    for (char letter = 'Z'; letter >= 'A'; --letter) {
+        const QString root = table.root(letter);
+        if (root.isEmpty()) continue;
+        const QString dossier = entryIgnoringCase(root, dossierDisque, EntryKind::Folder);
         if (dossier.isEmpty()) continue;
-        const QString chemin = entreeSansCasse(dossier, nom, SorteEntree::Fichier);
+        const QString chemin = entryIgnoringCase(dossier, nom, EntryKind::File);
         if (!chemin.isEmpty()) return {dossier + u'/', chemin};
     }
     return {};
@@ -58,7 +58,7 @@ void chercherFichierDonnees(QString& nom, const QString& dossierProgramme, Acces
                             MessageBoxes& messages) {
     if (blanc(nom)) return;
     const QString seul = sansDossier(nom);
-    const QString ici = entreeSansCasse(dossierProgramme, seul, SorteEntree::Fichier);
+    const QString ici = entryIgnoringCase(dossierProgramme, seul, EntryKind::File);
     if (!ici.isEmpty()) {
         nom = ici;
         return;

@@ -2,9 +2,9 @@
 // Locating the course's pictures and videos: the program folder, then the picture folder
 // ZORVDATA or the video folder ZORVV at the root of a drive, probed from Z: down to A:; when
 // no drive has the file, a box asks for the course disc until the user finds it or gives up.
-// Names are looked up without regard to letter case (nom_sans_casse.h).
+// Names are looked up without regard to letter case (caseless_name.h).
 #include "platform/forms/beep.h"
-#include "platform/system/lecteurs.h"
+#include "platform/system/drives.h"
 
 #include <QString>
 
@@ -25,9 +25,9 @@ struct AccesDisque {
     AccesDisque(const AccesDisque&) = delete;
     AccesDisque& operator=(const AccesDisque&) = delete;
 
-    LecteursMachine montages;
+    MachineDrives montages;
     DesktopBeep bipBureau;
-    SourceLecteurs* lecteurs = &montages;
+    DriveSource* lecteurs = &montages;
     SystemBeep* bip = &bipBureau;
 };
 

@@ -45,7 +45,7 @@ Multim::Multim(Services services, QWidget* parent)
 }
 
 Multim::~Multim() {
-    auto& etat = etatRendu();
+    auto& etat = renderState();
     if (etat.FormeSource == this) etat.FormeSource = nullptr;
     for (PictureBox* p : {titre, bastitre, PictureTEXTE, PICTUREILLUS})
         if (etat.SurfaceDessin == static_cast<InterfaceSurface*>(p)) etat.SurfaceDessin = nullptr;
@@ -93,13 +93,13 @@ void Multim::creerControles() {
     btexo->setPicture(pictogrammeTest());
     btexo->move(px(10800), px(120));
     btexo->setToolTip(QStringLiteral("Retrouver le test"));
-    btexo->setMousePointer(pointeur::Lien);
+    btexo->setMousePointer(pointers::Link);
     btexo->hide();
     Label16 = new Label(titre);
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setCaption(QStringLiteral("Retrouver le test"));
     Label16->setGeometry(px(10455), px(600), px(1185), px(195));
-    Label16->setMousePointer(pointeur::Lien);
+    Label16->setMousePointer(pointers::Link);
     Label16->hide();
 
     // Chapter arrows in the bottom strip.
@@ -108,14 +108,14 @@ void Multim::creerControles() {
     avantcours->setPicture(pictogrammeFleche(false));
     avantcours->move(px(120), 0);
     avantcours->setToolTip(QStringLiteral("Page précédente dans ce chapitre"));
-    avantcours->setMousePointer(pointeur::Lien);
+    avantcours->setMousePointer(pointers::Link);
     avantcours->hide();
     suite = new Image(bastitre);
     suite->setObjectName(QStringLiteral("suite"));
     suite->setPicture(pictogrammeFleche(true));
     suite->move(px(11280), 0);
     suite->setToolTip(QStringLiteral("Page suivante dans ce chapitre"));
-    suite->setMousePointer(pointeur::Lien);
+    suite->setMousePointer(pointers::Link);
     suite->hide();
 
     // The link-control pools sit in the text frame until the renderer claims them.
@@ -126,11 +126,11 @@ void Multim::creerControles() {
         Labelien[i] = l;
         liensTexte_[i] = std::make_unique<LienTexte>(l);
     }
-    Labelien[0]->setMousePointer(pointeur::Lien);
+    Labelien[0]->setMousePointer(pointers::Link);
     for (std::size_t i = 0; i < Imagelien.size(); ++i) {
         auto* im = new Image(frameqz);
         im->setObjectName(QStringLiteral("Imagelien%1").arg(i));
-        im->setMousePointer(pointeur::Lien);
+        im->setMousePointer(pointers::Link);
         im->hide();
         Imagelien[i] = im;
         liensImage_[i] = std::make_unique<LienImage>(im);
@@ -218,9 +218,9 @@ void Multim::placerBandes() {
         bastitre->setGeometry(0, height() - bastitre->height(), width(), bastitre->height());
 }
 
-void Multim::setPointeurSouris(int pointeur) {
-    pointeur_ = pointeur;
-    applyMousePointer(this, pointeur);
+void Multim::setPointeurSouris(int pointers) {
+    pointeur_ = pointers;
+    applyMousePointer(this, pointers);
 }
 
 double Multim::twipsParPixelX() const {

@@ -3,7 +3,7 @@
 // box and bottom strip, the button bar, the link-control pools the renderer claims, and the
 // hidden frame of controls bound to the current course record. The window is the renderer's
 // host from its making to its end.
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "drapeaux.h"
 #include "historique.h"
 #include "localisation.h"
@@ -17,8 +17,8 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 
 namespace zorv {
 
@@ -35,7 +35,7 @@ class TextBox;
 
 inline const QString kTitreFenetre = QStringLiteral("Vastelune - BRUNAX");
 
-class Multim : public QWidget, public HoteRendu, public FormeAvecCode {
+class Multim : public QWidget, public HoteRendu, public MarkupForm {
     Q_OBJECT
 public:
     explicit Multim(Services services, QWidget* parent = nullptr);
@@ -87,11 +87,11 @@ public:
     void avantcours_Click();
     void suite_Click();
 
-    // FormeAvecCode: the markup of the current record.
+    // MarkupForm: the markup of the current record.
     MarkupBox& code() override { return code_; }
 
     // HoteRendu.
-    void setPointeurSouris(int pointeur) override;
+    void setPointeurSouris(int pointers) override;
     double twipsParPixelX() const override;
     double twipsParPixelY() const override;
     void dessinerBandes(std::int16_t schema) override { DessinerFond(schema); }

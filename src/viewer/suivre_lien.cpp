@@ -1,7 +1,7 @@
 // The link dispatcher: every navigation of the viewer passes a link code through here.
 #include "multim.h"
 
-#include "common/lien.h"
+#include "common/link_code.h"
 #include "common/numbers.h"
 #include "common/resume.h"
 #include "platform/forms/mouse_pointer.h"
@@ -11,41 +11,41 @@ namespace zorv {
 
 void Multim::SuivreLien(QString& code) {
     for (;;) {
-        etatRendu().FormeSource = this;
-        setPointeurSouris(pointeur::Sablier);
+        renderState().FormeSource = this;
+        setPointeurSouris(pointers::Hourglass);
 
-        if (CodeLien::aPrefixe(code, u"PAG")) {
+        if (CodeLien::hasPrefix(code, u"PAG")) {
             std::int32_t n = 0;
-            step([&] { n = toInt32(CodeLien::nombre(code)); });
+            step([&] { n = toInt32(CodeLien::number(code)); });
             step([&] { Data1.setAbsolutePosition(PosParNumero(n)); });
             step([&] { IndexCourant = toInt32(leadingNumber(TextIndex->text().toStdString())); });
             step([&] { AfficherPage(); });
         }
-        if (CodeLien::aPrefixe(code, u"EXE")) {
+        if (CodeLien::hasPrefix(code, u"EXE")) {
             step([&] {
-                std::int16_t module = toInt16(CodeLien::nombre(code));
+                std::int16_t module = toInt16(CodeLien::number(code));
                 LancerModule(module);
             });
         }
-        if (CodeLien::aPrefixe(code, u"EXO")) {
+        if (CodeLien::hasPrefix(code, u"EXO")) {
             bool retourPage = false;
-            step([&] { retourPage = ouvrirTest(toInt16(CodeLien::nombre(code)), code); });
+            step([&] { retourPage = ouvrirTest(toInt16(CodeLien::number(code)), code); });
             if (retourPage) continue; // the pupil left the test for a page: show it
         }
-        if (CodeLien::aPrefixe(code, u"BDC")) step([&] { ouvrirBonDeCommande(); });
+        if (CodeLien::hasPrefix(code, u"BDC")) step([&] { ouvrirBonDeCommande(); });
 
-        setPointeurSouris(pointeur::Defaut);
+        setPointeurSouris(pointers::Default);
         return;
     }
 }
 
 void Multim::AllerIndex(std::int32_t& index) {
-    etatRendu().FormeSource = this;
-    setPointeurSouris(pointeur::Sablier);
+    renderState().FormeSource = this;
+    setPointeurSouris(pointers::Hourglass);
     step([&] { Data1.setAbsolutePosition(PosParIndex(index)); });
     step([&] { IndexCourant = toInt32(leadingNumber(TextIndex->text().toStdString())); });
     step([&] { AfficherPage(); });
-    setPointeurSouris(pointeur::Defaut);
+    setPointeurSouris(pointers::Default);
 }
 
 // The simulation programs, the test window and the order window are not part of this window;

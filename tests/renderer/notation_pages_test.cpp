@@ -3,7 +3,7 @@
 // small tolerance; and the row shading, which must leave the row's text readable on both.
 // On a mismatch the drawing is written beside the reference as NAME.actual.png.
 #include "application.h"
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "picture_compare.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/printer_surface.h"
@@ -56,7 +56,7 @@ QByteArray textBoxPart(const QByteArray& page) {
     return out;
 }
 
-class Forme : public FormeAvecCode {
+class Forme : public MarkupForm {
 public:
     explicit Forme(const QByteArray& markup) { box.setText(QString::fromUtf8(markup)); }
     MarkupBox& code() override { return box; }
@@ -87,7 +87,7 @@ QImage drawOnPaper(const QByteArray& markup, QSize size) {
         PrinterSurface paper(printer);
         Imprimante hote(paper);
         Forme forme(markup);
-        EtatRendu& e = etatRendu();
+        EtatRendu& e = renderState();
         e = EtatRendu{};
         installerHoteRendu(&hote);
         e.SurfaceDessin = &paper;

@@ -1,8 +1,8 @@
 // Tables, notation and fractions beyond single traces: what reaches the host, what depends on
 // the printer, and the anchors that carry from one rendering to the next.
 #include "application.h"
-#include "common/etat_rendu.h"
 #include "common/palette.h"
+#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/printer_surface.h"
 #include "platform/forms/recording_surface.h"
@@ -80,7 +80,7 @@ TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    etatRendu().EnImpression = 0;
+    renderState().EnImpression = 0;
     EXPECT_EQ(tags::pasDegrade(), 15);
     hote.tppY = 0.4;
     EXPECT_EQ(tags::pasDegrade(), 1);
@@ -99,13 +99,13 @@ TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
         PrinterSurface paper(printer);
         paper.setDrawWidth(c.drawWidth);
         hote.printer = &paper;
-        etatRendu().SurfaceDessin = &paper;
-        etatRendu().EnImpression = -1;
+        renderState().SurfaceDessin = &paper;
+        renderState().EnImpression = -1;
         EXPECT_EQ(tags::pasDegrade(), c.step) << c.dpi << " dpi, width " << c.drawWidth;
         paper.endDoc();
     }
     hote.printer = nullptr;
-    etatRendu().SurfaceDessin = nullptr;
+    renderState().SurfaceDessin = nullptr;
 }
 
 } // namespace

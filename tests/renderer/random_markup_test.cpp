@@ -2,7 +2,7 @@
 // text runs with pilcrows, stray line ends. The renderer must finish every page without a
 // crash (the sanitizer build runs this too) and report the end of the page sanely.
 #include "application.h"
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "trace_run.h"
 
 #include <QApplication>
@@ -101,7 +101,7 @@ TEST(RandomMarkup, RecordingSurfaceFinishesEveryPage) {
             ASSERT_TRUE(lines.last().startsWith(QLatin1String("end surface=")))
                 << "seed " << seed << " page " << page;
             if (options.impression) {
-                EXPECT_EQ(zorv::etatRendu().FinPage, 0);
+                EXPECT_EQ(zorv::renderState().FinPage, 0);
             }
             // The state carries over from page to page, as between a course's pages.
             options.freshState = false;

@@ -1,8 +1,8 @@
 // The renderer's contract beyond single traces: the tag fields, the reset, what the host sees,
 // and the state that carries from one rendering to the next.
 #include "application.h"
-#include "common/etat_rendu.h"
 #include "common/palette.h"
+#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/recording_surface.h"
@@ -70,7 +70,7 @@ TEST(TagFields, CaptionCodeSplitsAtTheLastUsableHash) {
 }
 
 TEST_F(Rendering, ResetRestoresItsFieldsAndLeavesTheOthers) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     e.Alignement = 2;
     e.MargeGauche = 270;
     e.MargeDroite = 2880;
@@ -119,7 +119,7 @@ TEST_F(Rendering, ResetRestoresItsFieldsAndLeavesTheOthers) {
     EXPECT_EQ(e.PrefixeLien, QString());
     EXPECT_EQ(e.CouleursTableau[0], rgb(1, 2, 3));
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(e.CouleursTableau[i], couleurPalette(9));
+        EXPECT_EQ(e.CouleursTableau[i], paletteColour(9));
     // Kept until a tag or a text run uses them.
     EXPECT_EQ(e.CouleurRelief, 8);
     EXPECT_EQ(e.DecalageVertical, 120);
@@ -143,7 +143,7 @@ TEST_F(Rendering, ResetRestoresItsFieldsAndLeavesTheOthers) {
     EXPECT_FALSE(surface.font().bold);
     EXPECT_FALSE(surface.font().italic);
     EXPECT_FALSE(surface.font().underline);
-    EXPECT_EQ(surface.foreColor(), couleurPalette(0));
+    EXPECT_EQ(surface.foreColor(), paletteColour(0));
     EXPECT_EQ(surface.currentX(), 0);
     EXPECT_EQ(surface.currentY(), 0);
     EXPECT_EQ(surface.drawWidth(), 1);
@@ -157,18 +157,18 @@ TEST_F(Rendering, RightMarginIsTheBoxOnScreenAndTheColumnOnPaper) {
     RecordingSurface narrow(QStringLiteral("Picture2"), other, 7000.5);
     use(narrow);
     InitialiserRendu();
-    EXPECT_EQ(etatRendu().MargeDroite, 7000); // halves to even
-    etatRendu().EnImpression = -1;
+    EXPECT_EQ(renderState().MargeDroite, 7000); // halves to even
+    renderState().EnImpression = -1;
     InitialiserRendu();
-    EXPECT_EQ(etatRendu().MargeDroite, 9000);
+    EXPECT_EQ(renderState().MargeDroite, 9000);
     hote.tppY = 12; // a screen of 120 dpi: the column is still 600 of its pixels
     InitialiserRendu();
-    EXPECT_EQ(etatRendu().MargeDroite, 7200);
+    EXPECT_EQ(renderState().MargeDroite, 7200);
 }
 
 TEST_F(Rendering, ScreenRenderingEndsWithHeightFinPageAndDefaultPointer) {
     render(crlf({"##SI20", "line¶", "tail"}));
-    EXPECT_EQ(etatRendu().FinPage, 480);
+    EXPECT_EQ(renderState().FinPage, 480);
     EXPECT_EQ(surface.height(), 32);
     EXPECT_EQ(hote.pointeurs, (std::vector<int>{11, 0}));
     EXPECT_EQ(log.lines().back(), QStringLiteral("height surface=PictureTEXTE px=32"));
@@ -179,10 +179,10 @@ TEST_F(Rendering, PrintingKeepsHeightAndPointerAndWidensThePrinterLines) {
     RecordingSurface paper(QStringLiteral("Printer"), paperLog, 11000, 16000);
     hote.printer = &paper;
     use(paper);
-    etatRendu().EnImpression = -1;
+    renderState().EnImpression = -1;
     forme.box.setText(crlf({"abc¶", "def¶"}));
     RendreCode();
-    EXPECT_EQ(etatRendu().FinPage, 0);
+    EXPECT_EQ(renderState().FinPage, 0);
     EXPECT_EQ(paper.height(), 16000);
     EXPECT_EQ(paper.drawWidth(), 3);
     EXPECT_EQ(hote.pointeurs, std::vector<int>{11});
@@ -198,7 +198,7 @@ TEST_F(Rendering, MarkupWithoutCrLfDrawsNothing) {
     for (const char* markup : {"", "abc", "abc\ndef\n", "abc\rdef\r", "abc\n\rdef"}) {
         render(QString::fromUtf8(markup));
         EXPECT_EQ(prints(), QStringList{QStringLiteral("print x=0 y=0 text=\"\"")}) << markup;
-        EXPECT_EQ(etatRendu().FinPage, 0);
+        EXPECT_EQ(renderState().FinPage, 0);
         EXPECT_EQ(surface.height(), 0);
     }
 }
@@ -211,15 +211,15 @@ TEST_F(Rendering, LinesMayHoldLoneLineFeedsAndCarriageReturns) {
 }
 
 TEST_F(Rendering, ShiftLeftPendingByAPageAppliesToTheNextPagesFirstRun) {
-    etatRendu().DecalageVertical = 120; // as a shift tag after a page's last run leaves it
+    renderState().DecalageVertical = 120; // as a shift tag after a page's last run leaves it
     render(crlf({"first", "second¶"}));
     EXPECT_EQ(prints(), (QStringList{QStringLiteral("print x=0 y=0 text=\"\""),
                                      QStringLiteral("print x=0 y=120 text=\"first\""),
                                      QStringLiteral("print x=500 y=0 text=\"second\"")}));
-    EXPECT_EQ(etatRendu().DecalageVertical, 0);
+    EXPECT_EQ(renderState().DecalageVertical, 0);
 
     // An empty line consumes the shift: the run after it is not shifted.
-    etatRendu().DecalageVertical = -60;
+    renderState().DecalageVertical = -60;
     render(crlf({"", "x¶"}));
     EXPECT_EQ(prints(), (QStringList{QStringLiteral("print x=0 y=0 text=\"\""),
                                      QStringLiteral("print x=0 y=-60 text=\"\""),
@@ -230,17 +230,17 @@ TEST_F(Rendering, NonZeroFinPageStartsTheRenderingLower) {
     render(crlf({"x¶"}), 500);
     EXPECT_EQ(prints(), (QStringList{QStringLiteral("print x=0 y=500 text=\"\""),
                                      QStringLiteral("print x=0 y=500 text=\"x\"")}));
-    EXPECT_EQ(etatRendu().FinPage, 740);
+    EXPECT_EQ(renderState().FinPage, 740);
 }
 
 TEST_F(Rendering, MissingSurfaceOrSourceIsSkippedWithoutHarm) {
-    etatRendu().SurfaceDessin = nullptr;
+    renderState().SurfaceDessin = nullptr;
     render(crlf({"##SI12", "##PLOUF", "text¶"}));
     EXPECT_TRUE(log.lines().isEmpty());
     EXPECT_EQ(hote.pointeurs, (std::vector<int>{11, 0}));
 
     use(surface);
-    etatRendu().FormeSource = nullptr;
+    renderState().FormeSource = nullptr;
     log.clear();
     RendreCode();
     EXPECT_EQ(log.lines().size(), 2); // the reset's empty line, then the height
@@ -250,12 +250,12 @@ TEST_F(Rendering, MissingSurfaceOrSourceIsSkippedWithoutHarm) {
 // difference of the two faces' heights of "a".
 TEST(FaceChange, KeepsTheLineBottomWithRealHeights) {
     test::ensureApplication();
-    etatRendu() = EtatRendu{};
+    renderState() = EtatRendu{};
     PictureBox box(QStringLiteral("PictureTEXTE"));
     box.setWidth(600);
     box.setHeight(1000);
     Forme forme;
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     e.SurfaceDessin = &box;
     e.FormeSource = &forme;
     forme.box.setText(crlf({"x", "##FONT01"}));
@@ -270,7 +270,7 @@ TEST(FaceChange, KeepsTheLineBottomWithRealHeights) {
     ASSERT_NE(arial, symbol);
     EXPECT_EQ(box.font().name, QStringLiteral("Symbol"));
     EXPECT_EQ(e.FinPage, arial - symbol);
-    etatRendu() = EtatRendu{};
+    renderState() = EtatRendu{};
 }
 
 } // namespace

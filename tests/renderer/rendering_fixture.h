@@ -1,7 +1,7 @@
 #pragma once
 // The renderer tests' caller: a form holding the markup, a host that records what the
 // renderer asks of the window, and a fresh renderer state drawing on a recording PictureTEXTE.
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/recording_surface.h"
 #include "renderer/hote_rendu.h"
@@ -18,7 +18,7 @@
 
 namespace zorv::test {
 
-class Forme : public FormeAvecCode {
+class Forme : public MarkupForm {
 public:
     MarkupBox& code() override { return box; }
     MarkupBox box;
@@ -52,16 +52,16 @@ inline QString crlf(std::initializer_list<const char*> lines) {
 class Rendering : public testing::Test {
 protected:
     void SetUp() override {
-        etatRendu() = EtatRendu{};
+        renderState() = EtatRendu{};
         installerHoteRendu(&hote);
         use(surface);
     }
     void TearDown() override {
         installerHoteRendu(nullptr);
-        etatRendu() = EtatRendu{};
+        renderState() = EtatRendu{};
     }
     void use(InterfaceSurface& s) {
-        EtatRendu& e = etatRendu();
+        EtatRendu& e = renderState();
         e.SurfaceDessin = &s;
         e.FormeSource = &forme;
         e.FinPage = 0;
@@ -70,13 +70,13 @@ protected:
     void render(const QString& markup, std::int32_t finPage = 0) {
         forme.box.setText(markup);
         log.clear();
-        etatRendu().FinPage = finPage;
+        renderState().FinPage = finPage;
         RendreCode();
     }
     // Renders the markup on `s`, on screen or as printing.
     void render(const QString& markup, InterfaceSurface& s, bool impression = false) {
         use(s);
-        etatRendu().EnImpression = impression ? -1 : 0;
+        renderState().EnImpression = impression ? -1 : 0;
         render(markup);
     }
     // The trace lines of one kind ("print", "line", ...).

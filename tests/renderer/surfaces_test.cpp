@@ -30,8 +30,8 @@ protected:
     void SetUp() override { test::ensureApplication(); }
 };
 
-constexpr Couleur kWhite = rgb(255, 255, 255);
-constexpr Couleur kRed = rgb(255, 0, 0);
+constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kRed = rgb(255, 0, 0);
 
 PictureBox* newBox(int w = 200, int h = 100) {
     auto* b = new PictureBox(QStringLiteral("box"));
@@ -66,7 +66,7 @@ TEST_F(Surfaces, TextTopSitsAtThePen) {
 
 TEST_F(Surfaces, PrintLeavesTheBackgroundUnderTheGlyphs) {
     std::unique_ptr<PictureBox> b(newBox());
-    b->line(0, 0, 1500, 600, kRed, InterfaceSurface::TraitLigne::Plein);
+    b->line(0, 0, 1500, 600, kRed, InterfaceSurface::LineStyle::Filled);
     b->setCurrentX(0);
     b->setCurrentY(0);
     b->print(QStringLiteral("Wq"));
@@ -105,8 +105,8 @@ TEST_F(Surfaces, LinesAndBoxes) {
     EXPECT_EQ(b->currentX(), 1500);
     EXPECT_EQ(b->currentY(), 300);
     // A filled box of no height is still one row of pixels (the table gradient relies on it).
-    b->line(0, 900, 1500, 900, rgb(0, 0, 255), InterfaceSurface::TraitLigne::Plein);
-    b->line(300, 1200, 900, 1350, rgb(0, 128, 0), InterfaceSurface::TraitLigne::Cadre);
+    b->line(0, 900, 1500, 900, rgb(0, 0, 255), InterfaceSurface::LineStyle::Filled);
+    b->line(300, 1200, 900, 1350, rgb(0, 128, 0), InterfaceSurface::LineStyle::Outline);
     EXPECT_EQ(b->currentX(), 900);
     EXPECT_EQ(b->currentY(), 1350);
     const QImage& img = b->image();
@@ -121,9 +121,9 @@ TEST_F(Surfaces, LinesAndBoxes) {
 
 TEST_F(Surfaces, MaskPenKeepsWhatIsUnderTheTint) {
     std::unique_ptr<PictureBox> b(newBox());
-    b->line(0, 0, 300, 300, rgb(0, 0, 0), InterfaceSurface::TraitLigne::Plein);
+    b->line(0, 0, 300, 300, rgb(0, 0, 0), InterfaceSurface::LineStyle::Filled);
     b->setDrawMode(9);
-    b->line(0, 0, 1500, 300, rgb(220, 255, 230), InterfaceSurface::TraitLigne::Plein);
+    b->line(0, 0, 1500, 300, rgb(220, 255, 230), InterfaceSurface::LineStyle::Filled);
     b->setDrawMode(13);
     const QImage& img = b->image();
     EXPECT_EQ(img.pixelColor(10, 10), QColor(0, 0, 0));       // black stays black
@@ -132,8 +132,8 @@ TEST_F(Surfaces, MaskPenKeepsWhatIsUnderTheTint) {
 
 TEST_F(Surfaces, SizeChangesKeepDrawingInsideTheNewSize) {
     std::unique_ptr<PictureBox> b(newBox(100, 100));
-    b->line(0, 10 * 15, 1485, 10 * 15, kRed, InterfaceSurface::TraitLigne::Plein);
-    b->line(0, 80 * 15, 1485, 80 * 15, kRed, InterfaceSurface::TraitLigne::Plein);
+    b->line(0, 10 * 15, 1485, 10 * 15, kRed, InterfaceSurface::LineStyle::Filled);
+    b->line(0, 80 * 15, 1485, 80 * 15, kRed, InterfaceSurface::LineStyle::Filled);
     b->setHeight(50);
     EXPECT_EQ(b->height(), 50);
     EXPECT_EQ(b->image().height(), 50);
@@ -164,9 +164,9 @@ TEST_F(Surfaces, GeometryIsInPixelsDrawingInTwips) {
 
 TEST_F(Surfaces, ClsClearsToTheBackgroundAndHomesThePen) {
     std::unique_ptr<PictureBox> b(newBox());
-    b->line(0, 0, 1500, 600, kRed, InterfaceSurface::TraitLigne::Plein);
+    b->line(0, 0, 1500, 600, kRed, InterfaceSurface::LineStyle::Filled);
     b->setBackColor(rgb(255, 255, 230));
-    b->line(0, 0, 300, 300, kRed, InterfaceSurface::TraitLigne::Plein);
+    b->line(0, 0, 300, 300, kRed, InterfaceSurface::LineStyle::Filled);
     b->cls();
     EXPECT_EQ(b->currentX(), 0);
     EXPECT_EQ(b->currentY(), 0);
@@ -218,7 +218,7 @@ TEST_F(Surfaces, LegacyFacesResolveToInstalledFamilies) {
                  {"Symbol", "Standard Symbols PS"},
                  {"Wingdings", "DejaVu Sans"}};
     for (const auto& c : cases) {
-        PoliceSurface p;
+        SurfaceFont p;
         p.name = QString::fromLatin1(c.legacy);
         EXPECT_TRUE(QFontInfo(qtFont(p)).family().startsWith(QString::fromLatin1(c.installed)))
             << c.legacy << " resolved to " << QFontInfo(qtFont(p)).family().toStdString();
@@ -239,7 +239,7 @@ TEST_F(Surfaces, WingdingsCodesDrawWithTheGeneralFace) {
     EXPECT_EQ(drawableText(QStringLiteral("Wingdings"), QStringLiteral("\u03B1")),
               QStringLiteral("\u03B1"));
     // Every code the table maps must have a glyph in the face that draws it.
-    PoliceSurface p;
+    SurfaceFont p;
     p.name = QStringLiteral("Wingdings");
     const QRawFont raw = QRawFont::fromFont(qtFont(p));
     for (int code = 0x20; code <= 0xFF; ++code)
@@ -267,9 +267,9 @@ TEST_F(Surfaces, RecordingSurfaceMetricsAndLineFormats) {
     r.setWidth(520);
     EXPECT_EQ(r.scaleWidth(), 7800);
     r.setDrawWidth(3);
-    r.line(0.5, 1.5, 2.5, -0.4, rgb(255, 255, 220), InterfaceSurface::TraitLigne::Plein);
+    r.line(0.5, 1.5, 2.5, -0.4, rgb(255, 255, 220), InterfaceSurface::LineStyle::Filled);
     r.setDrawMode(9);
-    r.line(10, 20, 30, 40, rgb(0, 0, 255), InterfaceSurface::TraitLigne::Cadre);
+    r.line(10, 20, 30, 40, rgb(0, 0, 255), InterfaceSurface::LineStyle::Outline);
     r.paintPicture(QImage(32, 16, QImage::Format_RGB32), QStringLiteral("a\\b.gif"), 100, 200);
     r.setHeight(83.25);
     r.setForeColor(rgb(1, 2, 3));
@@ -303,7 +303,7 @@ TEST_F(Surfaces, PrinterDrawsInTwipsOfTheColumn) {
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     {
         PrinterSurface p(printer);
-        EXPECT_EQ(p.nom(), QStringLiteral("Printer"));
+        EXPECT_EQ(p.name(), QStringLiteral("Printer"));
         const double sw = p.scaleWidth();
         EXPECT_NEAR(sw, printer.pageLayout().paintRect(QPageLayout::Point).width() * 20, 2);
         p.setScaleLeft(-(sw - 9000) / 2);
@@ -350,7 +350,7 @@ TEST_F(Surfaces, PrinterTintLeavesTheShadedTextReadable) {
         p.setCurrentY(1440);
         p.print(QStringLiteral("HHHHHHHH"));
         p.setDrawMode(9);
-        p.line(1300, 1400, 7000, 2000, rgb(220, 230, 255), InterfaceSurface::TraitLigne::Plein);
+        p.line(1300, 1400, 7000, 2000, rgb(220, 230, 255), InterfaceSurface::LineStyle::Filled);
         p.setDrawMode(13);
         p.endDoc();
     }

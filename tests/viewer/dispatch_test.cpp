@@ -1,7 +1,7 @@
 // The link dispatcher and AllerIndex: which code does what, and what an unusable code leaves.
 #include "viewer_fixture.h"
 
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_F(Dispatch, CodesOfEachPrefix) {
         EXPECT_EQ(m->bonsDeCommande, c.bons);
         EXPECT_EQ(code, QString::fromUtf8(c.code));
         EXPECT_EQ(m->pointeurSouris(), 0);
-        EXPECT_EQ(etatRendu().FormeSource, static_cast<FormeAvecCode*>(m));
+        EXPECT_EQ(renderState().FormeSource, static_cast<MarkupForm*>(m));
     }
 }
 

@@ -172,14 +172,14 @@ TEST_F(Chapitre, ArrowsStepThroughTheReadingOrderAndAreRecorded) {
     EXPECT_EQ(m->IndexCourant, 3);
     EXPECT_TRUE(m->suite->isVisible());
     EXPECT_TRUE(m->avantcours->isVisible());
-    EXPECT_EQ(m->suite->mousePointer(), pointeur::Lien);
+    EXPECT_EQ(m->suite->mousePointer(), pointers::Link);
     cliquer(m->suite);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("9"));
     EXPECT_FALSE(m->suite->isVisible());
 
     cliquer(m->avantcours);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("8"));
-    EXPECT_EQ(m->avantcours->mousePointer(), pointeur::Lien);
+    EXPECT_EQ(m->avantcours->mousePointer(), pointers::Link);
     EXPECT_EQ(m->historique.PosHistorique, 5); // 1, 7, 8, 9, 8
 
     cliquer(m->avant);

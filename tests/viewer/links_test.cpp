@@ -71,12 +71,12 @@ TEST_F(Liens, TextLinkSitsAtThePenAndItsClickFollowsItsTag) {
     EXPECT_EQ(lien->tag, QStringLiteral("PAG012"));
     EXPECT_EQ(lien->pos(),
               QPoint(pixels(m->PictureTEXTE->textWidth(QStringLiteral("Accueil "))), 0));
-    EXPECT_EQ(lien->mousePointer(), pointeur::Lien);
+    EXPECT_EQ(lien->mousePointer(), pointers::Link);
 
     cliquer(lien);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
-    EXPECT_EQ(lien->mousePointer(), pointeur::Lien);
-    EXPECT_EQ(m->pointeurSouris(), pointeur::Defaut);
+    EXPECT_EQ(lien->mousePointer(), pointers::Link);
+    EXPECT_EQ(m->pointeurSouris(), pointers::Default);
     // Page 12 claimed element 0 again, the lowest free one, for its own link; its second
     // link tag, whose only "#" ends the line, claimed nothing.
     EXPECT_EQ(lien->tag, QStringLiteral("PAG001"));
@@ -110,7 +110,7 @@ TEST_F(Liens, IconLinkShowsItsPictureAndItsClickFollowsItsTag) {
 
     cliquer(icone);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("30"));
-    EXPECT_EQ(icone->mousePointer(), pointeur::Lien);
+    EXPECT_EQ(icone->mousePointer(), pointers::Link);
     EXPECT_FALSE(icone->isVisible());
 }
 
@@ -195,8 +195,8 @@ TEST_F(Liens, LowerCaseFlottantIsFollowedAsALinkCode) {
     cliquer(image);
     EXPECT_FALSE(menuflotCharge());
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
-    EXPECT_EQ(image->mousePointer(), pointeur::Lien);
-    EXPECT_EQ(m->pointeurSouris(), pointeur::Defaut);
+    EXPECT_EQ(image->mousePointer(), pointers::Link);
+    EXPECT_EQ(m->pointeurSouris(), pointers::Default);
 }
 
 TEST(ListesImages, HoldTheirPicturesFromOne) {

@@ -1,7 +1,7 @@
 // The picture and video locators over temporary folders that play the program folder and the
 // drives: which folder wins, the box that asks for the disc, and how names are matched.
 #include "platform/forms/message_box.h"
-#include "platform/system/lecteurs.h"
+#include "platform/system/drives.h"
 #include "viewer/localisation.h"
 
 #include <QDir>
@@ -36,21 +36,21 @@ public:
 class Locators : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(racine.isValid());
-        programme = racine.path() + QStringLiteral("/programme/");
+        ASSERT_TRUE(root.isValid());
+        programme = root.path() + QStringLiteral("/programme/");
         QDir().mkpath(programme);
         for (char l : {'C', 'D', 'E', 'F'}) {
-            const QString r = racine.path() + QStringLiteral("/lecteur") + QChar(l);
+            const QString r = root.path() + QStringLiteral("/lecteur") + QChar(l);
             QDir().mkpath(r);
-            lecteurs.modifier().poser(l, r);
+            lecteurs.edit().set(l, r);
         }
         disque.lecteurs = &lecteurs;
         disque.bip = &bip;
     }
 
     // Creates a file under a drive root (letter) or the program folder (0).
-    QString poser(char lettre, const QString& chemin) {
-        const QString base = lettre ? lecteurs.table().racine(lettre) + u'/' : programme;
+    QString set(char letter, const QString& chemin) {
+        const QString base = letter ? lecteurs.table().root(letter) + u'/' : programme;
         const QString plein = base + chemin;
         QDir().mkpath(QFileInfo(plein).path());
         QFile f(plein);
@@ -67,9 +67,9 @@ protected:
         return nom;
     }
 
-    QTemporaryDir racine;
+    QTemporaryDir root;
     QString programme;
-    LecteursFixes lecteurs;
+    FixedDrives lecteurs;
     CountedBeep bip;
     AccesDisque disque;
     Boites boites;
@@ -77,8 +77,8 @@ protected:
 };
 
 TEST_F(Locators, ProgramFolderComesBeforeTheDiscAndDropsTheFolderPart) {
-    const QString ici = poser(0, QStringLiteral("photo.jpg"));
-    poser('F', QStringLiteral("ZORVDATA/photo.jpg"));
+    const QString ici = set(0, QStringLiteral("photo.jpg"));
+    set('F', QStringLiteral("ZORVDATA/photo.jpg"));
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), ici);
     EXPECT_EQ(donnees(QStringLiteral("cours\\chapitre 1\\photo.jpg")), ici);
     EXPECT_EQ(donnees(QStringLiteral("C:\\photo.jpg")), ici);
@@ -86,25 +86,25 @@ TEST_F(Locators, ProgramFolderComesBeforeTheDiscAndDropsTheFolderPart) {
 }
 
 TEST_F(Locators, DrivesAreProbedFromZDownAndTheFirstHitWins) {
-    poser('D', QStringLiteral("ZORVDATA/schema1.gif"));
-    const QString surF = poser('F', QStringLiteral("ZORVDATA/schema1.gif"));
-    poser('C', QStringLiteral("ZORVDATA/autre.gif"));
+    set('D', QStringLiteral("ZORVDATA/schema1.gif"));
+    const QString surF = set('F', QStringLiteral("ZORVDATA/schema1.gif"));
+    set('C', QStringLiteral("ZORVDATA/autre.gif"));
     EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), surF);
     // A drive without the picture folder, or whose folder lacks the file, is passed over.
     EXPECT_EQ(donnees(QStringLiteral("autre.gif")),
-              lecteurs.table().racine('C') + QStringLiteral("/ZORVDATA/autre.gif"));
+              lecteurs.table().root('C') + QStringLiteral("/ZORVDATA/autre.gif"));
     EXPECT_TRUE(boites.vues.empty());
 }
 
 TEST_F(Locators, NamesMatchWhateverTheirLetterCase) {
-    const QString disque = poser('E', QStringLiteral("ZorvData/SCHEMA1.GIF"));
-    const QString ici = poser(0, QStringLiteral("Photo.JPG"));
+    const QString disque = set('E', QStringLiteral("ZorvData/SCHEMA1.GIF"));
+    const QString ici = set(0, QStringLiteral("Photo.JPG"));
     EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), disque);
     EXPECT_EQ(donnees(QStringLiteral("PHOTO.jpg")), ici);
     // Windows drops trailing blanks and dots from a name; so do we.
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg  ")), ici);
     // The exact name wins over a case variant beside it.
-    const QString exact = poser(0, QStringLiteral("photo.jpg"));
+    const QString exact = set(0, QStringLiteral("photo.jpg"));
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), exact);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Locators, RetryScansAgainUntilTheDiscIsThere) {
     QString insere;
     boites.reponses = {msg::AnswerRetry, msg::AnswerRetry};
     boites.avant = [&](int fois) {
-        if (fois == 2) insere = poser('E', QStringLiteral("ZORVDATA/photo.jpg"));
+        if (fois == 2) insere = set('E', QStringLiteral("ZORVDATA/photo.jpg"));
     };
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), insere);
     EXPECT_EQ(boites.vues.size(), 2u);
@@ -147,18 +147,18 @@ TEST_F(Locators, ADiscMountedWhileTheBoxIsUpIsSeen) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     boites.reponses = {msg::AnswerRetry};
-    boites.avant = [&](int) { lecteurs.modifier().poser('R', cd.path()); };
+    boites.avant = [&](int) { lecteurs.edit().set('R', cd.path()); };
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), f.fileName());
 }
 
 TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
-    poser(0, QStringLiteral("sous/photo.jpg"));
-    poser(0, QStringLiteral(".cache.gif"));
+    set(0, QStringLiteral("sous/photo.jpg"));
+    set(0, QStringLiteral(".cache.gif"));
     QDir().mkpath(programme + QStringLiteral("dossier.gif"));
     // Beside the folders the lookups start from, where ".." would lead.
-    QFile(racine.path() + QStringLiteral("/photo.jpg")).open(QIODevice::WriteOnly);
-    poser('F', QStringLiteral("photo.jpg"));
-    QDir().mkpath(lecteurs.table().racine('F') + QStringLiteral("/ZORVDATA"));
+    QFile(root.path() + QStringLiteral("/photo.jpg")).open(QIODevice::WriteOnly);
+    set('F', QStringLiteral("photo.jpg"));
+    QDir().mkpath(lecteurs.table().root('F') + QStringLiteral("/ZORVDATA"));
     const QStringList noms{QStringLiteral("sous/photo.jpg"),
                            QStringLiteral("../photo.jpg"),
                            QStringLiteral(".."),
@@ -177,14 +177,14 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
 }
 
 TEST_F(Locators, VideosComeFromTheDiscOnlyAndTheirFolderIsRemembered) {
-    poser(0, QStringLiteral("film.avi"));
-    const QString surD = poser('D', QStringLiteral("zorvv/FILM.AVI"));
+    set(0, QStringLiteral("film.avi"));
+    const QString surD = set('D', QStringLiteral("zorvv/FILM.AVI"));
     EXPECT_EQ(video(QStringLiteral("videos\\film.avi")), surD);
-    EXPECT_EQ(dossierVideo, lecteurs.table().racine('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(dossierVideo, lecteurs.table().root('D') + QStringLiteral("/zorvv/"));
     // A later failure keeps the folder of the last hit.
     boites.reponses = {msg::AnswerCancel};
     EXPECT_EQ(video(QStringLiteral("autre.avi")), QString());
-    EXPECT_EQ(dossierVideo, lecteurs.table().racine('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(dossierVideo, lecteurs.table().root('D') + QStringLiteral("/zorvv/"));
     EXPECT_EQ(bip.count, 1);
 }
 
@@ -202,23 +202,23 @@ TEST(DriveTable, MountsGiveRemovableMediaTheFirstLetters) {
         "36 28 7:1 / /snap/core/1 ro - squashfs /dev/loop1 ro\n"
         "37 28 254:0 / /home rw - ext4 /dev/vda rw\n"
         "garbage\n";
-    const TableLecteurs t = tableDesMontages(mountinfo);
-    EXPECT_EQ(t.racine('Z'), QStringLiteral("/media/eleve/RUVIDURI CHIMIE"));
-    EXPECT_EQ(t.racine('Y'), QStringLiteral("/srv/images/cours"));
-    EXPECT_EQ(t.racine('X'), QStringLiteral("/run/media/eleve/CLE"));
-    EXPECT_EQ(t.racine('W'), QStringLiteral("/"));
-    EXPECT_EQ(t.racine('V'), QStringLiteral("/home"));
-    EXPECT_EQ(t.racine('U'), QString());
-    EXPECT_EQ(t.racine('a'), QString());
+    const DriveTable t = mountTable(mountinfo);
+    EXPECT_EQ(t.root('Z'), QStringLiteral("/media/eleve/RUVIDURI CHIMIE"));
+    EXPECT_EQ(t.root('Y'), QStringLiteral("/srv/images/cours"));
+    EXPECT_EQ(t.root('X'), QStringLiteral("/run/media/eleve/CLE"));
+    EXPECT_EQ(t.root('W'), QStringLiteral("/"));
+    EXPECT_EQ(t.root('V'), QStringLiteral("/home"));
+    EXPECT_EQ(t.root('U'), QString());
+    EXPECT_EQ(t.root('a'), QString());
 }
 
 TEST(DriveTable, NoMoreThanTwentySixDrives) {
     QByteArray mountinfo;
     for (int i = 0; i < 30; ++i)
         mountinfo += "1 1 8:1 / /mnt/d" + QByteArray::number(i) + " rw - ext4 /dev/x rw\n";
-    const TableLecteurs t = tableDesMontages(mountinfo);
-    EXPECT_EQ(t.racine('Z'), QStringLiteral("/mnt/d0"));
-    EXPECT_EQ(t.racine('A'), QStringLiteral("/mnt/d25"));
+    const DriveTable t = mountTable(mountinfo);
+    EXPECT_EQ(t.root('Z'), QStringLiteral("/mnt/d0"));
+    EXPECT_EQ(t.root('A'), QStringLiteral("/mnt/d25"));
 }
 
 } // namespace

@@ -32,18 +32,18 @@ protected:
 TEST_F(PictureFiles, EveryFormatAtItsOwnSize) {
     struct Cas {
         const char* nom;
-        FormatImage format;
+        PictureFormat format;
         QSize taille;
     };
     const Cas cas[] = {
-        {"photo.jpg", FormatImage::Jpeg, {40, 20}}, {"courbe.gif", FormatImage::Gif, {16, 16}},
-        {"Schema.bmp", FormatImage::Bmp, {24, 12}}, {"icone.ico", FormatImage::Icone, {32, 32}},
-        {"boite.wmf", FormatImage::Wmf, {40, 20}},  {"boite.emf", FormatImage::Emf, {40, 20}},
+        {"photo.jpg", PictureFormat::Jpeg, {40, 20}}, {"courbe.gif", PictureFormat::Gif, {16, 16}},
+        {"Schema.bmp", PictureFormat::Bmp, {24, 12}}, {"icone.ico", PictureFormat::Icon, {32, 32}},
+        {"boite.wmf", PictureFormat::Wmf, {40, 20}},  {"boite.emf", PictureFormat::Emf, {40, 20}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        EXPECT_EQ(formatImage(lire(QLatin1String(c.nom))), c.format);
-        const QImage image = chargerImage(kImages + QLatin1String(c.nom));
+        EXPECT_EQ(pictureFormat(lire(QLatin1String(c.nom))), c.format);
+        const QImage image = readPicture(kImages + QLatin1String(c.nom));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), c.taille);
     }
@@ -54,7 +54,7 @@ TEST_F(PictureFiles, MetafilesDrawWhatTheySay) {
     for (const char* nom : {"boite.wmf", "boite.emf"}) {
         SCOPED_TRACE(nom);
         const QImage image =
-            chargerImage(kImages + QLatin1String(nom)).convertToFormat(QImage::Format_RGB32);
+            readPicture(kImages + QLatin1String(nom)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
         const QColor coin = image.pixelColor(2, 2);
         const QColor centre = image.pixelColor(20, 10);
@@ -68,10 +68,10 @@ TEST_F(PictureFiles, MetafilesDrawWhatTheySay) {
 TEST_F(PictureFiles, DamagedOrMisnamedFilesGiveNoPicture) {
     for (const char* nom : {"coupe.gif", "coupe.jpg", "coupe.bmp", "texte.jpg", "png.gif"}) {
         SCOPED_TRACE(nom);
-        EXPECT_TRUE(chargerImage(kImages + QLatin1String(nom)).isNull());
+        EXPECT_TRUE(readPicture(kImages + QLatin1String(nom)).isNull());
     }
-    EXPECT_TRUE(chargerImage(kImages + QStringLiteral("absent.gif")).isNull());
-    EXPECT_TRUE(chargerImage(kImages).isNull()); // a folder
+    EXPECT_TRUE(readPicture(kImages + QStringLiteral("absent.gif")).isNull());
+    EXPECT_TRUE(readPicture(kImages).isNull()); // a folder
 }
 
 TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
@@ -81,9 +81,9 @@ TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
          {"photo.jpg", "courbe.gif", "Schema.bmp", "icone.ico", "boite.wmf", "boite.emf"}) {
         SCOPED_TRACE(nom);
         const QByteArray entier = lire(QLatin1String(nom));
-        const QImage attendue = decoderImage(entier);
+        const QImage attendue = decodePicture(entier);
         for (qsizetype n = 0; n < entier.size(); n += std::max<qsizetype>(1, entier.size() / 97)) {
-            const QImage coupee = decoderImage(entier.left(n));
+            const QImage coupee = decodePicture(entier.left(n));
             if (!coupee.isNull()) {
                 EXPECT_EQ(coupee, attendue) << "cut at " << n;
             }

@@ -35,9 +35,9 @@ protected:
         ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
         multim = std::make_unique<Multim>(
             Services{ecran, messages, fin, QStringLiteral(ZORV_PROGRAM_DIR "/")});
-        TableLecteurs table;
-        table.poser('D', kDisque);
-        lecteurs.modifier() = table;
+        DriveTable table;
+        table.set('D', kDisque);
+        lecteurs.edit() = table;
         multim->disque.lecteurs = &lecteurs;
         multim->disque.bip = &bip;
         multim->Form_Load();
@@ -58,7 +58,7 @@ protected:
     FixedScreen ecran{1024, 768};
     ScriptedMessageBoxes messages;
     RecordedEnd fin;
-    LecteursFixes lecteurs;
+    FixedDrives lecteurs;
     CountedBeep bip;
     std::unique_ptr<Multim> multim;
 };
@@ -100,13 +100,13 @@ TEST_F(PicturesWindow, TheIllustrationBoxIsLaidOutFromTheMarkup) {
 }
 
 TEST_F(PicturesWindow, APictureOnlyOnTheDiscAsksForItWhenNoDriveHasIt) {
-    lecteurs.modifier() = TableLecteurs{};
+    lecteurs.edit() = DriveTable{};
     messages.answers = {msg::AnswerCancel};
     montrer(110);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("CD-ROM absent"));
     EXPECT_EQ(bip.count, 1);
-    EXPECT_TRUE(etatRendu().FichierImage.isEmpty());
+    EXPECT_TRUE(renderState().FichierImage.isEmpty());
 }
 
 } // namespace

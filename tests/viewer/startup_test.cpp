@@ -2,7 +2,7 @@
 // geometry, the cover, the lookup tables and the first page.
 #include "viewer_fixture.h"
 
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
@@ -55,7 +55,7 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Vastelune - BRUNAX"));
     EXPECT_EQ(m.Command2->caption(), QStringLiteral("Accueil"));
     EXPECT_EQ(m.Command2->tag, QStringLiteral("PAG001"));
-    EXPECT_EQ(etatRendu().FormeSource, static_cast<FormeAvecCode*>(&m));
+    EXPECT_EQ(renderState().FormeSource, static_cast<MarkupForm*>(&m));
     EXPECT_EQ(m.pointeurSouris(), 0);
     EXPECT_EQ(m.historique.PosHistorique, 1);
     EXPECT_EQ(m.historique.Historique[1], 1);

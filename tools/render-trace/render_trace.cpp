@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
             if (d.size() < 3 || d[1] != u'=' || !d[0].isLetter() || d[0].unicode() > 127)
                 bad = true;
             else
-                options.lecteurs.poser(static_cast<char>(d[0].toUpper().unicode()),
-                                       QDir(d.mid(2)).absolutePath());
+                options.lecteurs.set(static_cast<char>(d[0].toUpper().unicode()),
+                                     QDir(d.mid(2)).absolutePath());
         } else {
             files << a;
         }

@@ -44,7 +44,7 @@ BoiteTrace::BoiteTrace(const QString& name, TraceLog& log, double scaleWidth, do
 
 void BoiteTrace::setWidth(double w) {
     RecordingSurface::setWidth(w);
-    log_.add(QStringLiteral("width surface=%1 px=%2").arg(nom(), traceNumber(w)));
+    log_.add(QStringLiteral("width surface=%1 px=%2").arg(name(), traceNumber(w)));
 }
 
 void BoiteTrace::paintPicture(const QImage& picture, const QString& source, double x, double y,
@@ -53,7 +53,7 @@ void BoiteTrace::paintPicture(const QImage& picture, const QString& source, doub
 }
 
 HoteTraceImages::HoteTraceImages(TraceLog* log, InterfaceSurface& texte,
-                                 const QString& dossierProgramme, const TableLecteurs& lecteurs)
+                                 const QString& dossierProgramme, const DriveTable& lecteurs)
     : HoteTraceLiens(log), log_(log), texte_(texte), dossierProgramme_(dossierProgramme),
       table_(lecteurs), lecteurs_(lecteurs), boites_(std::make_unique<BoitesTrace>(log)),
       bip_(std::make_unique<BipTrace>(log)) {
@@ -81,7 +81,7 @@ InterfaceSurface* HoteTraceImages::boite(Boite quelle) {
 }
 
 void HoteTraceImages::surfaceChoisie(InterfaceSurface& boite) {
-    if (log_) log_->add(QStringLiteral("surface name=%1").arg(boite.nom()));
+    if (log_) log_->add(QStringLiteral("surface name=%1").arg(boite.name()));
 }
 
 void HoteTraceImages::chercherFichierDonnees(QString& nom) {
@@ -89,7 +89,7 @@ void HoteTraceImages::chercherFichierDonnees(QString& nom) {
 }
 
 bool HoteTraceImages::chargerImagaff(const QString& chemin) {
-    const QImage image = chargerImage(chemin);
+    const QImage image = readPicture(chemin);
     if (image.isNull()) return false;
     largeur_ = image.width() * twipsParPixelX();
     hauteur_ = image.height() * twipsParPixelY();
@@ -101,25 +101,25 @@ QString HoteTraceImages::lisible(const QString& chemin) const {
 }
 
 QString cheminLisible(const QString& chemin, const QString& dossierProgramme,
-                      const TableLecteurs& lecteurs) {
+                      const DriveTable& lecteurs) {
     if (!dossierProgramme.isEmpty() && chemin.startsWith(dossierProgramme))
         return QStringLiteral("program/") + chemin.mid(dossierProgramme.size());
-    for (char lettre = 'Z'; lettre >= 'A'; --lettre) {
-        QString racine = lecteurs.racine(lettre);
-        if (racine.isEmpty()) continue;
-        if (!racine.endsWith(u'/')) racine += u'/';
-        if (chemin.startsWith(racine))
-            return QStringLiteral("%1:/").arg(QChar(lettre)) + chemin.mid(racine.size());
+    for (char letter = 'Z'; letter >= 'A'; --letter) {
+        QString root = lecteurs.root(letter);
+        if (root.isEmpty()) continue;
+        if (!root.endsWith(u'/')) root += u'/';
+        if (chemin.startsWith(root))
+            return QStringLiteral("%1:/").arg(QChar(letter)) + chemin.mid(root.size());
     }
     return chemin;
 }
 
-TableLecteurs lecteursDuDossier(const QString& dossier) {
-    TableLecteurs t;
+DriveTable lecteursDuDossier(const QString& dossier) {
+    DriveTable t;
     const QDir d(dossier);
     for (const QString& nom : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (nom.size() == 1 && nom.at(0).isLetter() && nom.at(0).unicode() < 128)
-            t.poser(static_cast<char>(nom.at(0).toUpper().unicode()), d.filePath(nom));
+            t.set(static_cast<char>(nom.at(0).toUpper().unicode()), d.filePath(nom));
     }
     return t;
 }

@@ -11,7 +11,7 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/recording_surface.h"
-#include "platform/system/lecteurs.h"
+#include "platform/system/drives.h"
 #include "viewer/localisation.h"
 
 #include <memory>
@@ -37,7 +37,7 @@ public:
     // `texte` plays PictureTEXTE; the title strip (800 x 60 pixels) and the illustration box
     // (0 x 420, as the window starts) are the host's own.
     HoteTraceImages(TraceLog* log, InterfaceSurface& texte, const QString& dossierProgramme,
-                    const TableLecteurs& lecteurs);
+                    const DriveTable& lecteurs);
     ~HoteTraceImages() override;
 
     InterfaceSurface* boite(Boite quelle) override;
@@ -57,8 +57,8 @@ private:
     std::unique_ptr<BoiteTrace> titre_;
     std::unique_ptr<BoiteTrace> illustration_;
     QString dossierProgramme_;
-    TableLecteurs table_;
-    LecteursFixes lecteurs_;
+    DriveTable table_;
+    FixedDrives lecteurs_;
     AccesDisque disque_;
     std::unique_ptr<MessageBoxes> boites_;
     std::unique_ptr<SystemBeep> bip_;
@@ -68,10 +68,10 @@ private:
 
 // A path as traces write it: from the program folder or a drive root.
 QString cheminLisible(const QString& chemin, const QString& dossierProgramme,
-                      const TableLecteurs& lecteurs);
+                      const DriveTable& lecteurs);
 
 // The drive table of a folder whose subfolders named by one letter ("D", "F") play the roots
 // of those drives.
-TableLecteurs lecteursDuDossier(const QString& dossier);
+DriveTable lecteursDuDossier(const QString& dossier);
 
 } // namespace zorv

@@ -1,6 +1,6 @@
 #include "trace_links.h"
 
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "common/resume.h"
 
 #include <QStringList>
@@ -29,7 +29,7 @@ public:
 
     QString tag() const override { return tag_; }
     void setTag(const QString& tag) override { tag_ = tag; }
-    void setConteneur(InterfaceSurface& surface) override { conteneur_ = surface.nom(); }
+    void setConteneur(InterfaceSurface& surface) override { conteneur_ = surface.name(); }
     void setLeft(double twips) override { x_ = twips; }
     void setTop(double twips) override { y_ = twips; }
     double width() const override {
@@ -37,7 +37,7 @@ public:
             qsizetype longest = 0;
             for (const QString& l : caption_.split(QStringLiteral("\r\n")))
                 longest = std::max(longest, l.size());
-            return 10 * police_.size * static_cast<double>(longest);
+            return 10 * font_.size * static_cast<double>(longest);
         }
         const Liste* l = liste(liste_);
         return l && numero_ > 0 ? l->width * 15.0 : 0.0;
@@ -49,22 +49,22 @@ public:
     void setFontSize(double points) override {
         label();
         if (!(points > 0)) throw StepError("font size refused");
-        police_.size = points;
+        font_.size = points;
     }
     void setFontName(const QString& name) override {
         label();
         if (name.isEmpty()) throw StepError("font name refused");
-        police_.name = name;
+        font_.name = name;
     }
     void setFontItalic(bool on) override {
         label();
-        police_.italic = on;
+        font_.italic = on;
     }
     void setFontBold(bool on) override {
         label();
-        police_.bold = on;
+        font_.bold = on;
     }
-    void setForeColor(Couleur c) override {
+    void setForeColor(Colour c) override {
         label();
         couleur_ = c & 0xFFFFFF;
     }
@@ -104,9 +104,9 @@ private:
         if (pool_ == PoolLiens::Labelien)
             return debut + QStringLiteral(" caption=%1 tag=%2 font=%3 size=%4 bold=%5 italic=%6 "
                                           "color=%7")
-                               .arg(traceText(caption_), traceText(tag_), traceText(police_.name),
-                                    traceNumber(police_.size), QString::number(police_.bold),
-                                    QString::number(police_.italic), traceColour(couleur_));
+                               .arg(traceText(caption_), traceText(tag_), traceText(font_.name),
+                                    traceNumber(font_.size), QString::number(font_.bold),
+                                    QString::number(font_.italic), traceColour(couleur_));
         const QString image = numero_ > 0
                                   ? QStringLiteral("ImageList%1:%2").arg(liste_).arg(numero_)
                                   : QStringLiteral("none");
@@ -121,8 +121,8 @@ private:
     QString conteneur_;
     double x_ = 0;
     double y_ = 0;
-    PoliceSurface police_;
-    Couleur couleur_ = 0;
+    SurfaceFont font_;
+    Colour couleur_ = 0;
     QString caption_;
     int liste_ = 0;
     int numero_ = 0;
@@ -182,7 +182,7 @@ void HoteTraceLiens::setLegende(const QString& legende) {
 }
 
 void HoteTraceLiens::montrerPanneauVideo() {
-    if (log_) log_->add(QStringLiteral("video file=%1").arg(traceText(etatRendu().FichierVideo)));
+    if (log_) log_->add(QStringLiteral("video file=%1").arg(traceText(renderState().FichierVideo)));
 }
 
 QImage HoteTraceLiens::imageListe(int l, int numero) const {

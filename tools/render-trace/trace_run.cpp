@@ -3,7 +3,7 @@
 #include "trace_images.h"
 #include "trace_links.h"
 
-#include "common/etat_rendu.h"
+#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/recording_surface.h"
@@ -16,7 +16,7 @@ namespace zorv {
 
 namespace {
 
-class Forme : public FormeAvecCode {
+class Forme : public MarkupForm {
 public:
     explicit Forme(const QByteArray& markup) { box_.setText(QString::fromUtf8(markup)); }
     MarkupBox& code() override { return box_; }
@@ -39,9 +39,9 @@ private:
 };
 
 // Runs one rendering under the rendering contract, then leaves no reference behind.
-void rendre(InterfaceSurface& surface, FormeAvecCode& forme, const TraceOptions& options,
+void rendre(InterfaceSurface& surface, MarkupForm& forme, const TraceOptions& options,
             TraceLog* log, const std::function<void(const EtatRendu&)>& after) {
-    EtatRendu& e = etatRendu();
+    EtatRendu& e = renderState();
     if (options.freshState) e = EtatRendu{};
     Hote hote(options.impression ? &surface : nullptr, log, surface, options);
     installerHoteRendu(&hote);
@@ -68,7 +68,7 @@ QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     rendre(surface, forme, options, &log, [&](const EtatRendu& e) {
         const InterfaceSurface* fin = e.SurfaceDessin ? e.SurfaceDessin : &surface;
         log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
-                    .arg(fin->nom(), traceTwips(fin->currentX()), traceTwips(fin->currentY()),
+                    .arg(fin->name(), traceTwips(fin->currentX()), traceTwips(fin->currentY()),
                          QString::number(e.FinPage)));
     });
     return log.text();

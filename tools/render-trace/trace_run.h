@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-#include "platform/system/lecteurs.h"
+#include "platform/system/drives.h"
 
 namespace zorv {
 
@@ -17,7 +17,7 @@ struct TraceOptions {
     // with "/"; none when empty) and the roots of the drives. The title strip and the
     // illustration box are made anew for every rendering, as the text box is.
     QString dossierProgramme;
-    TableLecteurs lecteurs;
+    DriveTable lecteurs;
 };
 
 // The markup's bytes are UTF-8; lines are separated by CR LF exactly as stored. Returns the

@@ -80,7 +80,7 @@ QString installedFamily(const QString& face) {
     return face;
 }
 
-QFont qtFont(const PoliceSurface& police) {
+QFont qtFont(const SurfaceFont& police) {
     QFont font(installedFamily(police.name));
     font.setPointSizeF(police.size);
     font.setBold(police.bold);

@@ -18,15 +18,15 @@ namespace zorv {
 namespace {
 
 // A side past this is no course picture; drawing it would only exhaust memory.
-constexpr int kCoteMax = 8192;
-constexpr double kPixelsParPouce = 96.0;
+constexpr int kMaxEdge = 8192;
+constexpr double kPixelsPerInch = 96.0;
 
-bool tailleAdmise(double w, double h) {
-    return std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kCoteMax &&
-           h <= kCoteMax;
+bool sizeAllowed(double w, double h) {
+    return std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kMaxEdge &&
+           h <= kMaxEdge;
 }
 
-std::int32_t entier32(const QByteArray& b, qsizetype at) {
+std::int32_t int32At(const QByteArray& b, qsizetype at) {
     if (at + 4 > b.size()) return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
@@ -35,7 +35,7 @@ std::int32_t entier32(const QByteArray& b, qsizetype at) {
 
 } // namespace
 
-QImage dessinerWmf(const QByteArray& contenu) {
+QImage drawWmf(const QByteArray& contenu) {
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
     const unsigned long drapeaux =
@@ -53,8 +53,8 @@ QImage dessinerWmf(const QByteArray& contenu) {
     if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) ==
         wmf_E_None) {
         if (wmf_scan(api, 0, &cadre) == wmf_E_None &&
-            wmf_display_size(api, &w, &h, kPixelsParPouce, kPixelsParPouce) == wmf_E_None &&
-            tailleAdmise(w, h)) {
+            wmf_display_size(api, &w, &h, kPixelsPerInch, kPixelsPerInch) == wmf_E_None &&
+            sizeAllowed(w, h)) {
             // Drawn into a PNG handed over piece by piece: the library then frees its own
             // picture, which it does not when asked for the picture itself.
             wmf_gd_t* gd = WMF_GD_GetData(api);
@@ -80,13 +80,13 @@ QImage dessinerWmf(const QByteArray& contenu) {
     return image;
 }
 
-QImage dessinerEmf(const QByteArray& contenu) {
+QImage drawEmf(const QByteArray& contenu) {
     // The picture frame of the header, in hundredths of a millimetre.
-    const double largeurMm = (entier32(contenu, 32) - entier32(contenu, 24)) / 100.0;
-    const double hauteurMm = (entier32(contenu, 36) - entier32(contenu, 28)) / 100.0;
-    const double w = std::round(largeurMm / 25.4 * kPixelsParPouce);
-    const double h = std::round(hauteurMm / 25.4 * kPixelsParPouce);
-    if (!tailleAdmise(w, h)) return {};
+    const double largeurMm = (int32At(contenu, 32) - int32At(contenu, 24)) / 100.0;
+    const double hauteurMm = (int32At(contenu, 36) - int32At(contenu, 28)) / 100.0;
+    const double w = std::round(largeurMm / 25.4 * kPixelsPerInch);
+    const double h = std::round(hauteurMm / 25.4 * kPixelsPerInch);
+    if (!sizeAllowed(w, h)) return {};
 
     generatorOptions options{};
     char espace[] = "svg";

@@ -7,7 +7,7 @@
 namespace zorv {
 
 // A null image when the metafile cannot be read or draws nothing.
-QImage dessinerWmf(const QByteArray& contenu);
-QImage dessinerEmf(const QByteArray& contenu);
+QImage drawWmf(const QByteArray& contenu);
+QImage drawEmf(const QByteArray& contenu);
 
 } // namespace zorv

@@ -22,13 +22,13 @@ void setCustomPointer(const QCursor& cursor) {
 
 void applyMousePointer(QWidget* widget, int pointer) {
     switch (pointer) {
-    case pointeur::Fleche:
+    case pointers::Arrow:
         widget->setCursor(Qt::ArrowCursor);
         break;
-    case pointeur::Sablier:
+    case pointers::Hourglass:
         widget->setCursor(Qt::WaitCursor);
         break;
-    case pointeur::Lien:
+    case pointers::Link:
         widget->setCursor(customPointer() ? *customPointer() : QCursor(Qt::PointingHandCursor));
         break;
     default:

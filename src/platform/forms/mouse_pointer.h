@@ -6,8 +6,8 @@ class QWidget;
 
 namespace zorv {
 
-namespace pointeur {
-constexpr int Defaut = 0, Fleche = 1, Sablier = 11, Lien = 99;
+namespace pointers {
+constexpr int Default = 0, Arrow = 1, Hourglass = 11, Link = 99;
 }
 
 void applyMousePointer(QWidget* widget, int pointer);

@@ -9,8 +9,8 @@ namespace zorv {
 
 namespace {
 
-QColor qtColour(Couleur c) {
-    return QColor(rougeDe(c), vertDe(c), bleuDe(c));
+QColor qtColour(Colour c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
 // Graphics land on whole device dots, as the legacy drawing calls did.
@@ -44,35 +44,35 @@ void PainterSurface::setCurrentY(double y) {
     y_ = y;
 }
 
-void PainterSurface::setForeColor(Couleur c) {
+void PainterSurface::setForeColor(Colour c) {
     foreColor_ = c & 0xFFFFFF;
 }
 
 void PainterSurface::setFontSize(double points) {
     if (!std::isfinite(points) || points <= 0 || points > 2048) throw StepError("font size");
-    police_.size = points;
+    font_.size = points;
     fontChanged();
 }
 
 void PainterSurface::setFontName(const QString& name) {
     if (name.trimmed().isEmpty()) throw StepError("font name");
-    police_.name = name;
+    font_.name = name;
     pictogram_ = isPictogramFace(name);
     fontChanged();
 }
 
 void PainterSurface::setFontBold(bool on) {
-    police_.bold = on;
+    font_.bold = on;
     fontChanged();
 }
 
 void PainterSurface::setFontItalic(bool on) {
-    police_.italic = on;
+    font_.italic = on;
     fontChanged();
 }
 
 void PainterSurface::setFontUnderline(bool on) {
-    police_.underline = on;
+    font_.underline = on;
     fontChanged();
 }
 
@@ -97,15 +97,15 @@ const QFont& PainterSurface::qtFontNow() {
 const PainterSurface::ResolvedFont& PainterSurface::resolve() {
     if (!fontDirty_ && current_) return *current_;
     const auto same = [&](const ResolvedFont& r) {
-        return r.police.size == police_.size && r.police.bold == police_.bold &&
-               r.police.italic == police_.italic && r.police.underline == police_.underline &&
-               r.police.name.compare(police_.name, Qt::CaseInsensitive) == 0;
+        return r.police.size == font_.size && r.police.bold == font_.bold &&
+               r.police.italic == font_.italic && r.police.underline == font_.underline &&
+               r.police.name.compare(font_.name, Qt::CaseInsensitive) == 0;
     };
     auto it = std::find_if(resolved_.begin(), resolved_.end(), same);
     if (it == resolved_.end()) {
         if (resolved_.size() >= 32) resolved_.clear();
-        const QFont font = qtFont(police_);
-        resolved_.push_back({police_, font, QFontMetricsF(font, measureDevice())});
+        const QFont font = qtFont(font_);
+        resolved_.push_back({font_, font, QFontMetricsF(font, measureDevice())});
         it = resolved_.end() - 1;
     }
     current_ = &*it;
@@ -202,14 +202,14 @@ void PainterSurface::print(const QString& text, bool lineEnd) {
     }
 }
 
-void PainterSurface::line(double x1, double y1, double x2, double y2, Couleur colour,
-                          TraitLigne kind) {
+void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour,
+                          LineStyle kind) {
     for (double v : {x1, y1, x2, y2})
         requireFinite(v);
     DrawOp op;
-    op.kind = kind == TraitLigne::Plein   ? DrawOp::Kind::Fill
-              : kind == TraitLigne::Cadre ? DrawOp::Kind::Box
-                                          : DrawOp::Kind::Segment;
+    op.kind = kind == LineStyle::Filled    ? DrawOp::Kind::Fill
+              : kind == LineStyle::Outline ? DrawOp::Kind::Box
+                                           : DrawOp::Kind::Segment;
     op.a = QPointF(snap(dotX(x1)), snap(dotY(y1)));
     op.b = QPointF(snap(dotX(x2)), snap(dotY(y2)));
     op.colour = qtColour(colour);

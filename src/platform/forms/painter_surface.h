@@ -38,10 +38,10 @@ public:
     void setCurrentX(double x) override;
     void setCurrentY(double y) override;
 
-    Couleur foreColor() const override { return foreColor_; }
-    void setForeColor(Couleur c) override;
+    Colour foreColor() const override { return foreColor_; }
+    void setForeColor(Colour c) override;
 
-    const PoliceSurface& font() const override { return police_; }
+    const SurfaceFont& font() const override { return font_; }
     // A size of 0 or below, or an empty face name, is refused (StepError): the font stays.
     void setFontSize(double points) override;
     void setFontName(const QString& name) override;
@@ -58,8 +58,8 @@ public:
     double textHeight(const QString& text) override;
 
     void print(const QString& text, bool lineEnd = false) override;
-    void line(double x1, double y1, double x2, double y2, Couleur colour,
-              TraitLigne kind = TraitLigne::Segment) override;
+    void line(double x1, double y1, double x2, double y2, Colour colour,
+              LineStyle kind = LineStyle::Segment) override;
     void paintPicture(const QImage& picture, const QString& source, double x, double y,
                       double w = -1, double h = -1) override;
 
@@ -101,7 +101,7 @@ protected:
 private:
     // Pages switch among a few fonts: each one resolved is kept with its metrics.
     struct ResolvedFont {
-        PoliceSurface police;
+        SurfaceFont police;
         QFont font;
         QFontMetricsF metrics;
     };
@@ -109,14 +109,14 @@ private:
     const ResolvedFont& resolve();
     const QFontMetricsF& metrics() { return resolve().metrics; }
     QString shown(const QString& text) const {
-        return pictogram_ ? drawableText(police_.name, text) : text;
+        return pictogram_ ? drawableText(font_.name, text) : text;
     }
     void fontChanged();
 
     double x_ = 0;
     double y_ = 0;
-    Couleur foreColor_ = 0;
-    PoliceSurface police_;
+    Colour foreColor_ = 0;
+    SurfaceFont font_;
     int drawWidth_ = 1;
     int drawMode_ = 13;
 

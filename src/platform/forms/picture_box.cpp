@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kDotsPerMetre96 = 3780; // 96 dpi
 
-QImage screenImage(QSize size, Couleur back) {
+QImage screenImage(QSize size, Colour back) {
     QImage img(size, QImage::Format_RGB32);
     img.setDotsPerMeterX(kDotsPerMetre96);
     img.setDotsPerMeterY(kDotsPerMetre96);
-    img.fill(QColor(rougeDe(back), vertDe(back), bleuDe(back)));
+    img.fill(QColor(redOf(back), greenOf(back), blueOf(back)));
     return img;
 }
 
@@ -105,7 +105,7 @@ void PictureBox::setTop(double y) {
 void PictureBox::cls() {
     endPainting();
     syncImage();
-    image_.fill(QColor(rougeDe(backColor_), vertDe(backColor_), bleuDe(backColor_)));
+    image_.fill(QColor(redOf(backColor_), greenOf(backColor_), blueOf(backColor_)));
     movePen(0, 0);
     drawn();
 }
@@ -116,7 +116,7 @@ void PictureBox::refresh() {
     if (isVisible()) repaint();
 }
 
-void PictureBox::setBackColor(Couleur c) {
+void PictureBox::setBackColor(Colour c) {
     backColor_ = c & 0xFFFFFF;
     endPainting();
     image_ = screenImage(innerSize(), backColor_);

@@ -24,7 +24,7 @@ public:
     explicit PictureBox(const QString& name, QWidget* parent = nullptr);
     ~PictureBox() override;
 
-    QString nom() const override { return name_; }
+    QString name() const override { return name_; }
     using PainterSurface::font; // the legacy font, not the widget's
 
     double scaleWidth() const override; // inner width, twips
@@ -43,8 +43,8 @@ public:
     void cls() override;
     void refresh() override;
 
-    Couleur backColor() const { return backColor_; }
-    void setBackColor(Couleur c); // clears the kept drawing to the colour, as the legacy box did
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour c); // clears the kept drawing to the colour, as the legacy box did
 
     // 0: no border; 1: a one-pixel single line around the inner area.
     int borderStyle() const { return borderStyle_; }
@@ -75,7 +75,7 @@ private:
     void resizeOuter(int w, int h);
 
     QString name_;
-    Couleur backColor_ = 0xFFFFFF;
+    Colour backColor_ = 0xFFFFFF;
     int borderStyle_ = 0;
     QImage image_;
     bool updatePending_ = false;

@@ -13,15 +13,15 @@ namespace zorv {
 namespace {
 
 // Course pictures are small; a file past this is not one of them.
-constexpr qint64 kTailleMax = 64 * 1024 * 1024;
+constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
 
-std::uint32_t mot32(const QByteArray& b, qsizetype at) {
+std::uint32_t word32(const QByteArray& b, qsizetype at) {
     if (at < 0 || at + 4 > b.size()) return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
 }
 
-std::uint16_t mot16(const QByteArray& b, qsizetype at) {
+std::uint16_t word16(const QByteArray& b, qsizetype at) {
     if (at < 0 || at + 2 > b.size()) return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
@@ -29,7 +29,7 @@ std::uint16_t mot16(const QByteArray& b, qsizetype at) {
 
 // A GIF is whole when its blocks lead to the trailer: extensions and images are made of
 // sub-blocks that end with an empty one.
-bool gifComplet(const QByteArray& c) {
+bool gifComplete(const QByteArray& c) {
     auto octet = [&](qsizetype at) { return static_cast<unsigned char>(c.at(at)); };
     auto sousBlocs = [&](qsizetype& at) {
         while (at < c.size()) {
@@ -69,72 +69,72 @@ bool gifComplet(const QByteArray& c) {
 
 // Qt's readers draw what they could decode of a cut file and fill the rest; the legacy loader
 // refused such a file, so the end of each format is checked before decoding.
-bool complet(FormatImage f, const QByteArray& c) {
+bool complete(PictureFormat f, const QByteArray& c) {
     switch (f) {
-    case FormatImage::Jpeg: {
+    case PictureFormat::Jpeg: {
         // The end-of-image marker, allowing a little padding after it.
         const qsizetype fin = c.lastIndexOf(QByteArray("\xFF\xD9", 2));
         return fin >= 0 && c.size() - (fin + 2) <= 16;
     }
-    case FormatImage::Gif:
-        return gifComplet(c);
-    case FormatImage::Bmp: {
+    case PictureFormat::Gif:
+        return gifComplete(c);
+    case PictureFormat::Bmp: {
         // The pixel array named by the headers must be in the file.
-        const std::uint32_t debutPixels = mot32(c, 10);
-        const std::uint32_t enTete = mot32(c, 14);
+        const std::uint32_t debutPixels = word32(c, 10);
+        const std::uint32_t enTete = word32(c, 14);
         if (enTete < 12 || debutPixels < 14 + enTete) return false;
         const bool ancien = enTete == 12;
         const std::int64_t largeur =
-            ancien ? mot16(c, 18) : static_cast<std::int32_t>(mot32(c, 18));
-        std::int64_t hauteur = ancien ? mot16(c, 20) : static_cast<std::int32_t>(mot32(c, 22));
-        const int bits = ancien ? mot16(c, 24) : mot16(c, 28);
-        const std::uint32_t compression = ancien ? 0 : mot32(c, 30);
+            ancien ? word16(c, 18) : static_cast<std::int32_t>(word32(c, 18));
+        std::int64_t hauteur = ancien ? word16(c, 20) : static_cast<std::int32_t>(word32(c, 22));
+        const int bits = ancien ? word16(c, 24) : word16(c, 28);
+        const std::uint32_t compression = ancien ? 0 : word32(c, 30);
         if (hauteur < 0) hauteur = -hauteur;
         if (largeur <= 0 || hauteur <= 0 || bits <= 0) return false;
         if (compression == 1 || compression == 2) {
             // Run-length pixels: their size is in the header, or unknown.
-            const std::uint32_t taille = mot32(c, 34);
+            const std::uint32_t taille = word32(c, 34);
             return std::int64_t(debutPixels) + taille <= c.size();
         }
         const std::int64_t ligne = ((largeur * bits + 31) / 32) * 4;
         return std::int64_t(debutPixels) + ligne * hauteur <= c.size();
     }
-    case FormatImage::Icone: {
+    case PictureFormat::Icon: {
         // Every image the directory names must be in the file.
-        const int n = mot16(c, 4);
+        const int n = word16(c, 4);
         if (n == 0 || 6 + 16 * n > c.size()) return false;
         for (int i = 0; i < n; ++i) {
-            const std::int64_t taille = mot32(c, 6 + 16 * i + 8);
-            const std::int64_t debut = mot32(c, 6 + 16 * i + 12);
+            const std::int64_t taille = word32(c, 6 + 16 * i + 8);
+            const std::int64_t debut = word32(c, 6 + 16 * i + 12);
             if (taille == 0 || debut + taille > c.size()) return false;
         }
         return true;
     }
-    case FormatImage::Wmf: {
+    case PictureFormat::Wmf: {
         // The size its header gives, in 16-bit words, after the placeable header if any.
-        const qsizetype debut = mot32(c, 0) == 0x9AC6CDD7u ? 22 : 0;
-        const std::int64_t mots = mot32(c, debut + 6);
+        const qsizetype debut = word32(c, 0) == 0x9AC6CDD7u ? 22 : 0;
+        const std::int64_t mots = word32(c, debut + 6);
         return mots >= 9 && debut + 2 * mots <= c.size();
     }
-    case FormatImage::Emf: {
-        const std::int64_t octets = mot32(c, 48);
+    case PictureFormat::Emf: {
+        const std::int64_t octets = word32(c, 48);
         return octets >= 88 && octets <= c.size();
     }
-    case FormatImage::Aucun:
+    case PictureFormat::None:
         break;
     }
     return true;
 }
 
-const char* nomQt(FormatImage f) {
+const char* nomQt(PictureFormat f) {
     switch (f) {
-    case FormatImage::Bmp:
+    case PictureFormat::Bmp:
         return "bmp";
-    case FormatImage::Gif:
+    case PictureFormat::Gif:
         return "gif";
-    case FormatImage::Jpeg:
+    case PictureFormat::Jpeg:
         return "jpeg";
-    case FormatImage::Icone:
+    case PictureFormat::Icon:
         return "ico";
     default:
         return "";
@@ -143,27 +143,27 @@ const char* nomQt(FormatImage f) {
 
 } // namespace
 
-FormatImage formatImage(const QByteArray& d) {
+PictureFormat pictureFormat(const QByteArray& d) {
     auto commence = [&](const char* magic, qsizetype n) {
         return d.size() >= n && std::equal(magic, magic + n, d.constData());
     };
-    if (commence("BM", 2)) return FormatImage::Bmp;
-    if (commence("GIF87a", 6) || commence("GIF89a", 6)) return FormatImage::Gif;
-    if (commence("\xFF\xD8\xFF", 3)) return FormatImage::Jpeg;
+    if (commence("BM", 2)) return PictureFormat::Bmp;
+    if (commence("GIF87a", 6) || commence("GIF89a", 6)) return PictureFormat::Gif;
+    if (commence("\xFF\xD8\xFF", 3)) return PictureFormat::Jpeg;
     // Icons (type 1) and cursors (type 2).
-    if (commence("\0\0\1\0", 4) || commence("\0\0\2\0", 4)) return FormatImage::Icone;
-    if (commence("\xD7\xCD\xC6\x9A", 4)) return FormatImage::Wmf; // placeable header
-    if ((commence("\1\0\x09\0", 4) || commence("\2\0\x09\0", 4)) && mot16(d, 4) >= 0x0100)
-        return FormatImage::Wmf; // bare header: type, header size 9 words, version
-    if (mot32(d, 0) == 1 && mot32(d, 40) == 0x464D4520) return FormatImage::Emf; // " EMF"
-    return FormatImage::Aucun;
+    if (commence("\0\0\1\0", 4) || commence("\0\0\2\0", 4)) return PictureFormat::Icon;
+    if (commence("\xD7\xCD\xC6\x9A", 4)) return PictureFormat::Wmf; // placeable header
+    if ((commence("\1\0\x09\0", 4) || commence("\2\0\x09\0", 4)) && word16(d, 4) >= 0x0100)
+        return PictureFormat::Wmf; // bare header: type, header size 9 words, version
+    if (word32(d, 0) == 1 && word32(d, 40) == 0x464D4520) return PictureFormat::Emf; // " EMF"
+    return PictureFormat::None;
 }
 
-QImage decoderImage(const QByteArray& contenu) {
-    const FormatImage f = formatImage(contenu);
-    if (f == FormatImage::Aucun || !complet(f, contenu)) return {};
-    if (f == FormatImage::Wmf) return dessinerWmf(contenu);
-    if (f == FormatImage::Emf) return dessinerEmf(contenu);
+QImage decodePicture(const QByteArray& contenu) {
+    const PictureFormat f = pictureFormat(contenu);
+    if (f == PictureFormat::None || !complete(f, contenu)) return {};
+    if (f == PictureFormat::Wmf) return drawWmf(contenu);
+    if (f == PictureFormat::Emf) return drawEmf(contenu);
 
     QByteArray copie = contenu;
     QBuffer tampon(&copie);
@@ -179,11 +179,11 @@ QImage decoderImage(const QByteArray& contenu) {
     return image;
 }
 
-QImage chargerImage(const QString& chemin) {
+QImage readPicture(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    if (f.size() > kTailleMax) return {};
-    return decoderImage(f.readAll());
+    if (f.size() > kMaxBytes) return {};
+    return decodePicture(f.readAll());
 }
 
 } // namespace zorv

@@ -9,16 +9,16 @@
 
 namespace zorv {
 
-enum class FormatImage { Aucun, Bmp, Gif, Jpeg, Icone, Wmf, Emf };
+enum class PictureFormat { None, Bmp, Gif, Jpeg, Icon, Wmf, Emf };
 
-// The format the bytes are written in; Aucun for anything else (PNG and SVG included: the
+// The format the bytes are written in; None for anything else (PNG and SVG included: the
 // legacy loader read neither).
-FormatImage formatImage(const QByteArray& debut);
+PictureFormat pictureFormat(const QByteArray& debut);
 
 // Loads a picture file (LoadPicture); a null image when the file is missing, unreadable, of
 // another format or damaged. Never throws.
-QImage chargerImage(const QString& chemin);
+QImage readPicture(const QString& chemin);
 // The same from bytes already read.
-QImage decoderImage(const QByteArray& contenu);
+QImage decodePicture(const QByteArray& contenu);
 
 } // namespace zorv

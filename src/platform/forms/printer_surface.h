@@ -16,7 +16,7 @@ public:
     explicit PrinterSurface(QPrinter& printer);
     ~PrinterSurface() override;
 
-    QString nom() const override { return QStringLiteral("Printer"); }
+    QString name() const override { return QStringLiteral("Printer"); }
 
     double scaleWidth() const override; // printable width, twips
     double scaleHeight() const;         // printable height, twips

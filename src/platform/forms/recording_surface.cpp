@@ -15,13 +15,13 @@ void requireFinite(double v) {
     if (!std::isfinite(v)) throw StepError("not a coordinate");
 }
 
-QString lineKind(InterfaceSurface::TraitLigne kind) {
+QString lineKind(InterfaceSurface::LineStyle kind) {
     switch (kind) {
-    case InterfaceSurface::TraitLigne::Cadre:
+    case InterfaceSurface::LineStyle::Outline:
         return QStringLiteral("box");
-    case InterfaceSurface::TraitLigne::Plein:
+    case InterfaceSurface::LineStyle::Filled:
         return QStringLiteral("fill");
-    case InterfaceSurface::TraitLigne::Segment:
+    case InterfaceSurface::LineStyle::Segment:
         break;
     }
     return QStringLiteral("segment");
@@ -50,11 +50,11 @@ QString traceNumber(double value) {
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
-QString traceColour(Couleur c) {
+QString traceColour(Colour c) {
     return QStringLiteral("#%1%2%3")
-        .arg(rougeDe(c), 2, 16, QLatin1Char('0'))
-        .arg(vertDe(c), 2, 16, QLatin1Char('0'))
-        .arg(bleuDe(c), 2, 16, QLatin1Char('0'));
+        .arg(redOf(c), 2, 16, QLatin1Char('0'))
+        .arg(greenOf(c), 2, 16, QLatin1Char('0'))
+        .arg(blueOf(c), 2, 16, QLatin1Char('0'));
 }
 
 QString traceText(const QString& s) {
@@ -106,12 +106,12 @@ void RecordingSurface::setCurrentY(double y) {
 
 void RecordingSurface::setFontSize(double points) {
     if (!std::isfinite(points) || points <= 0 || points > 2048) throw StepError("font size");
-    police_.size = points;
+    font_.size = points;
 }
 
 void RecordingSurface::setFontName(const QString& name) {
     if (name.trimmed().isEmpty()) throw StepError("font name");
-    police_.name = name;
+    font_.name = name;
 }
 
 void RecordingSurface::setDrawWidth(int pixels) {
@@ -137,19 +137,19 @@ void RecordingSurface::setWidth(double w) {
 }
 
 double RecordingSurface::textWidth(const QString& text) {
-    return 10.0 * police_.size * static_cast<double>(text.toUcs4().size());
+    return 10.0 * font_.size * static_cast<double>(text.toUcs4().size());
 }
 
 double RecordingSurface::textHeight(const QString&) {
-    return 24.0 * police_.size;
+    return 24.0 * font_.size;
 }
 
 void RecordingSurface::print(const QString& text, bool lineEnd) {
     log_.add(QStringLiteral("print x=%1 y=%2 text=%3 font=%4 size=%5 bold=%6 italic=%7 "
                             "underline=%8 color=%9")
-                 .arg(traceTwips(x_), traceTwips(y_), traceText(text), traceText(police_.name),
-                      traceNumber(police_.size), QString::number(police_.bold),
-                      QString::number(police_.italic), QString::number(police_.underline),
+                 .arg(traceTwips(x_), traceTwips(y_), traceText(text), traceText(font_.name),
+                      traceNumber(font_.size), QString::number(font_.bold),
+                      QString::number(font_.italic), QString::number(font_.underline),
                       traceColour(foreColor_)));
     if (lineEnd) {
         y_ += textHeight(text);
@@ -159,8 +159,8 @@ void RecordingSurface::print(const QString& text, bool lineEnd) {
     }
 }
 
-void RecordingSurface::line(double x1, double y1, double x2, double y2, Couleur colour,
-                            TraitLigne kind) {
+void RecordingSurface::line(double x1, double y1, double x2, double y2, Colour colour,
+                            LineStyle kind) {
     for (double v : {x1, y1, x2, y2})
         requireFinite(v);
     log_.add(QStringLiteral("line kind=%1 x1=%2 y1=%3 x2=%4 y2=%5 color=%6 width=%7 mode=%8")

@@ -27,7 +27,7 @@ private:
 // Field values of trace lines.
 QString traceTwips(double twips);    // whole number, halves to even
 QString traceNumber(double value);   // shortest exact form ("10", "9.75")
-QString traceColour(Couleur c);      // "#rrggbb"
+QString traceColour(Colour c);       // "#rrggbb"
 QString traceText(const QString& s); // JSON string, quotes included
 
 class RecordingSurface : public InterfaceSurface {
@@ -37,23 +37,23 @@ public:
     RecordingSurface(const QString& name, TraceLog& log, double scaleWidth = 9000,
                      double heightPixels = 1000);
 
-    QString nom() const override { return name_; }
+    QString name() const override { return name_; }
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }
     void setCurrentX(double x) override;
     void setCurrentY(double y) override;
 
-    Couleur foreColor() const override { return foreColor_; }
-    void setForeColor(Couleur c) override { foreColor_ = c & 0xFFFFFF; }
+    Colour foreColor() const override { return foreColor_; }
+    void setForeColor(Colour c) override { foreColor_ = c & 0xFFFFFF; }
 
-    const PoliceSurface& font() const override { return police_; }
+    const SurfaceFont& font() const override { return font_; }
     // As on the real surfaces: a size of 0 or below, or an empty name, is refused.
     void setFontSize(double points) override;
     void setFontName(const QString& name) override;
-    void setFontBold(bool on) override { police_.bold = on; }
-    void setFontItalic(bool on) override { police_.italic = on; }
-    void setFontUnderline(bool on) override { police_.underline = on; }
+    void setFontBold(bool on) override { font_.bold = on; }
+    void setFontItalic(bool on) override { font_.italic = on; }
+    void setFontUnderline(bool on) override { font_.underline = on; }
 
     void setDrawWidth(int pixels) override;
     int drawWidth() const override { return drawWidth_; }
@@ -75,8 +75,8 @@ public:
     double textHeight(const QString& text) override;
 
     void print(const QString& text, bool lineEnd = false) override;
-    void line(double x1, double y1, double x2, double y2, Couleur colour,
-              TraitLigne kind = TraitLigne::Segment) override;
+    void line(double x1, double y1, double x2, double y2, Colour colour,
+              LineStyle kind = LineStyle::Segment) override;
     void paintPicture(const QImage& picture, const QString& source, double x, double y,
                       double w = -1, double h = -1) override;
     void cls() override;
@@ -87,8 +87,8 @@ private:
     TraceLog& log_;
     double x_ = 0;
     double y_ = 0;
-    Couleur foreColor_ = 0;
-    PoliceSurface police_;
+    Colour foreColor_ = 0;
+    SurfaceFont font_;
     int drawWidth_ = 1;
     int drawMode_ = 13;
     double scaleWidth_;

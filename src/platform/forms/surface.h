@@ -11,7 +11,7 @@
 
 namespace zorv {
 
-struct PoliceSurface {
+struct SurfaceFont {
     double size = 10; // points
     QString name = QStringLiteral("Arial");
     bool bold = false;
@@ -21,12 +21,12 @@ struct PoliceSurface {
 
 class InterfaceSurface {
 public:
-    enum class TraitLigne { Segment, Cadre, Plein }; // segment, outline box, filled box
+    enum class LineStyle { Segment, Outline, Filled }; // segment, outline box, filled box
 
     virtual ~InterfaceSurface() = default;
 
     // The control's name ("PictureTEXTE", "titre", "Printer"...), for traces and messages.
-    virtual QString nom() const = 0;
+    virtual QString name() const = 0;
 
     // The pen: top-left corner of the next printed text, start of relative drawing.
     virtual double currentX() const = 0;
@@ -34,10 +34,10 @@ public:
     virtual void setCurrentX(double x) = 0;
     virtual void setCurrentY(double y) = 0;
 
-    virtual Couleur foreColor() const = 0;
-    virtual void setForeColor(Couleur c) = 0;
+    virtual Colour foreColor() const = 0;
+    virtual void setForeColor(Colour c) = 0;
 
-    virtual const PoliceSurface& font() const = 0;
+    virtual const SurfaceFont& font() const = 0;
     virtual void setFontSize(double points) = 0;
     virtual void setFontName(const QString& name) = 0;
     virtual void setFontBold(bool on) = 0;
@@ -71,8 +71,8 @@ public:
     virtual void print(const QString& text, bool lineEnd = false) = 0;
 
     // Segment, outline box or filled box between two points; the pen ends at (x2, y2).
-    virtual void line(double x1, double y1, double x2, double y2, Couleur colour,
-                      TraitLigne kind = TraitLigne::Segment) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, Colour colour,
+                      LineStyle kind = LineStyle::Segment) = 0;
 
     // A picture at (x, y), at its own size (w, h < 0) or at the given size, in twips.
     // The pen does not move. `source` names the file, for traces.

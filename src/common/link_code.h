@@ -8,14 +8,14 @@ namespace zorv {
 
 struct CodeLien {
     // True when the code begins with the prefix, compared exactly.
-    static bool aPrefixe(QStringView code, QStringView prefixe) {
+    static bool hasPrefix(QStringView code, QStringView prefixe) {
         return code.startsWith(prefixe, Qt::CaseSensitive);
     }
     // Leading number of the last three characters (the whole code when shorter); callers
     // store it in the field width their prefix names, which rounds it and may overflow.
-    static double nombre(QStringView code);
+    static double number(QStringView code);
     // "PAG" and the page number with at least three digits ('PAG007', 'PAG1234').
-    static QString codePage(qint32 numero);
+    static QString pageCode(qint32 number);
 };
 
 } // namespace zorv

@@ -1,8 +1,8 @@
-#include "etat_rendu.h"
+#include "render_state.h"
 
 namespace zorv {
 
-EtatRendu& etatRendu() {
+EtatRendu& renderState() {
     static EtatRendu etat;
     return etat;
 }

@@ -1,4 +1,4 @@
-#include "lecteurs.h"
+#include "drives.h"
 
 #include <QFile>
 #include <QList>
@@ -8,14 +8,14 @@ namespace zorv {
 
 namespace {
 
-int rang(char lettre) {
-    if (lettre >= 'a' && lettre <= 'z') return lettre - 'a';
-    if (lettre >= 'A' && lettre <= 'Z') return lettre - 'A';
+int rank(char letter) {
+    if (letter >= 'a' && letter <= 'z') return letter - 'a';
+    if (letter >= 'A' && letter <= 'Z') return letter - 'A';
     return -1;
 }
 
 // Mount points are written with octal escapes for blanks, tabs, new lines and backslashes.
-QString champDeMontage(const QByteArray& champ) {
+QString mountField(const QByteArray& champ) {
     QByteArray out;
     out.reserve(champ.size());
     for (qsizetype i = 0; i < champ.size(); ++i) {
@@ -33,12 +33,12 @@ QString champDeMontage(const QByteArray& champ) {
     return QString::fromLocal8Bit(out);
 }
 
-bool sous(const QString& point, const QString& dossier) {
+bool isUnder(const QString& point, const QString& dossier) {
     return point == dossier || point.startsWith(dossier + u'/');
 }
 
 // File systems that hold no files of a user's: kernel interfaces, memory, containers.
-bool pseudo(const QString& type) {
+bool isPseudo(const QString& type) {
     static const QSet<QString> types{
         QStringLiteral("proc"),          QStringLiteral("sysfs"),
         QStringLiteral("devtmpfs"),      QStringLiteral("devpts"),
@@ -58,31 +58,31 @@ bool pseudo(const QString& type) {
     return types.contains(type);
 }
 
-bool systeme(const QString& point) {
+bool isSystem(const QString& point) {
     for (const char* d : {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib/docker"})
-        if (sous(point, QLatin1String(d))) return true;
+        if (isUnder(point, QLatin1String(d))) return true;
     return false;
 }
 
-bool amovible(const QString& point, const QString& type) {
+bool removable(const QString& point, const QString& type) {
     if (type == QLatin1String("iso9660") || type == QLatin1String("udf")) return true;
-    return sous(point, QStringLiteral("/media")) || sous(point, QStringLiteral("/run/media")) ||
-           sous(point, QStringLiteral("/mnt"));
+    return isUnder(point, QStringLiteral("/media")) ||
+           isUnder(point, QStringLiteral("/run/media")) || isUnder(point, QStringLiteral("/mnt"));
 }
 
 } // namespace
 
-QString TableLecteurs::racine(char lettre) const {
-    const int r = rang(lettre);
-    return r < 0 ? QString() : racines_[static_cast<size_t>(r)];
+QString DriveTable::root(char letter) const {
+    const int r = rank(letter);
+    return r < 0 ? QString() : roots_[static_cast<size_t>(r)];
 }
 
-void TableLecteurs::poser(char lettre, const QString& racine) {
-    const int r = rang(lettre);
-    if (r >= 0) racines_[static_cast<size_t>(r)] = racine;
+void DriveTable::set(char letter, const QString& root) {
+    const int r = rank(letter);
+    if (r >= 0) roots_[static_cast<size_t>(r)] = root;
 }
 
-TableLecteurs tableDesMontages(const QByteArray& mountinfo) {
+DriveTable mountTable(const QByteArray& mountinfo) {
     QList<QString> premiers;
     QList<QString> autres;
     QSet<QString> vus;
@@ -91,29 +91,29 @@ TableLecteurs tableDesMontages(const QByteArray& mountinfo) {
         const QList<QByteArray> champs = ligne.split(' ');
         const qsizetype tiret = champs.indexOf(QByteArray("-"));
         if (champs.size() < 5 || tiret < 6 || tiret + 1 >= champs.size()) continue;
-        const QString point = champDeMontage(champs.at(4));
+        const QString point = mountField(champs.at(4));
         const QString type = QString::fromLatin1(champs.at(tiret + 1));
         if (point.isEmpty() || vus.contains(point)) continue;
-        if (pseudo(type)) continue;
-        const bool media = amovible(point, type);
-        if (!media && systeme(point)) continue;
+        if (isPseudo(type)) continue;
+        const bool media = removable(point, type);
+        if (!media && isSystem(point)) continue;
         vus.insert(point);
         (media ? premiers : autres).append(point);
     }
-    TableLecteurs t;
-    char lettre = 'Z';
+    DriveTable t;
+    char letter = 'Z';
     for (const QList<QString>* liste : {&premiers, &autres})
         for (const QString& point : *liste) {
-            if (lettre < 'A') return t;
-            t.poser(lettre--, point);
+            if (letter < 'A') return t;
+            t.set(letter--, point);
         }
     return t;
 }
 
-TableLecteurs LecteursMachine::table() {
+DriveTable MachineDrives::table() {
     QFile f(QStringLiteral("/proc/self/mountinfo"));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return tableDesMontages(f.readAll());
+    return mountTable(f.readAll());
 }
 
 } // namespace zorv

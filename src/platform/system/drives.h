@@ -11,44 +11,44 @@
 
 namespace zorv {
 
-class TableLecteurs {
+class DriveTable {
 public:
-    // The root of drive `lettre` (A to Z, either case); empty when there is no such drive.
-    QString racine(char lettre) const;
-    void poser(char lettre, const QString& racine);
-    bool operator==(const TableLecteurs&) const = default;
+    // The root of drive `letter` (A to Z, either case); empty when there is no such drive.
+    QString root(char letter) const;
+    void set(char letter, const QString& root);
+    bool operator==(const DriveTable&) const = default;
 
 private:
-    std::array<QString, 26> racines_;
+    std::array<QString, 26> roots_;
 };
 
 // Where the drive table comes from at each scan.
-class SourceLecteurs {
+class DriveSource {
 public:
-    virtual ~SourceLecteurs() = default;
-    virtual TableLecteurs table() = 0;
+    virtual ~DriveSource() = default;
+    virtual DriveTable table() = 0;
 };
 
 // The machine's mounts, from /proc/self/mountinfo.
-class LecteursMachine : public SourceLecteurs {
+class MachineDrives : public DriveSource {
 public:
-    TableLecteurs table() override;
+    DriveTable table() override;
 };
 
 // A table given once (tests, the page tracer); it can be changed between scans.
-class LecteursFixes : public SourceLecteurs {
+class FixedDrives : public DriveSource {
 public:
-    explicit LecteursFixes(TableLecteurs t = {}) : table_(std::move(t)) {}
-    TableLecteurs table() override { return table_; }
-    TableLecteurs& modifier() { return table_; }
+    explicit FixedDrives(DriveTable t = {}) : table_(std::move(t)) {}
+    DriveTable table() override { return table_; }
+    DriveTable& edit() { return table_; }
 
 private:
-    TableLecteurs table_;
+    DriveTable table_;
 };
 
-// The table a mountinfo text gives: pseudo and system file systems left out, removable media
+// The table a mountinfo text gives: isPseudo and system file systems left out, removable media
 // and disc images (under /media, /run/media and /mnt, or of a disc file system) from Z down,
 // then the other mounts in their order, as long as letters remain.
-TableLecteurs tableDesMontages(const QByteArray& mountinfo);
+DriveTable mountTable(const QByteArray& mountinfo);
 
 } // namespace zorv

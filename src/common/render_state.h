@@ -15,16 +15,16 @@ class MarkupBox;
 
 // A window whose hidden markup box `code` holds what is rendered (the main window for
 // course pages, the test window for questions).
-class FormeAvecCode {
+class MarkupForm {
 public:
-    virtual ~FormeAvecCode() = default;
+    virtual ~MarkupForm() = default;
     virtual MarkupBox& code() = 0;
 };
 
 struct EtatRendu {
     // Set by the callers.
     InterfaceSurface* SurfaceDessin = nullptr;
-    FormeAvecCode* FormeSource = nullptr;
+    MarkupForm* FormeSource = nullptr;
     std::int16_t EnImpression = 0; // -1 true, 0 false
     std::int32_t FinPage = 0;      // twips
 
@@ -41,7 +41,7 @@ struct EtatRendu {
     std::int32_t BasLigneTableau = 0;
     std::array<std::int16_t, 31> ColonnesTableau{};
     std::int16_t DerniereColonne = 0;
-    std::array<Couleur, 6> CouleursTableau{};
+    std::array<Colour, 6> CouleursTableau{};
     std::int32_t RacineX = 0;
     std::int32_t RacineY = 0;
     std::int16_t FractionDebutX = 0;
@@ -56,6 +56,6 @@ struct EtatRendu {
 };
 
 // The one renderer state of the run.
-EtatRendu& etatRendu();
+EtatRendu& renderState();
 
 } // namespace zorv

@@ -5,7 +5,7 @@
 #include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "common/render_state.h"
 #include "common/resume.h"
 #include "platform/forms/printer_surface.h"
-#include "renderer/hote_rendu.h"
+#include "renderer/render_host.h"
 #include "renderer/tag_support.h"
 
 #include <cmath>
@@ -15,11 +15,11 @@ namespace zorv::tags {
 
 namespace {
 
-constexpr int kModeMasque = 9; // pixel AND pen colour
-constexpr int kModeCopie = 13; // the normal mode
-constexpr int kDegrade = 3;
+constexpr int kMaskMode = 9;  // pixel AND pen colour
+constexpr int kCopyMode = 13; // the normal mode
+constexpr int kGradient = 3;
 
-Colour teinte(int n) {
+Colour tint(int n) {
     switch (n) {
     case 1:
         return rgb(220, 255, 230);
@@ -38,56 +38,56 @@ Colour teinte(int n) {
 
 // The printer's twips per pixel vertically: the real printer's resolution when the host has
 // one, else the screen's (a stand-in printer draws at screen scale).
-double twipsParPixelImprimanteY() {
-    if (auto* p = dynamic_cast<PrinterSurface*>(hoteRendu().imprimante()))
+double printerTwipsPerPixelY() {
+    if (auto* p = dynamic_cast<PrinterSurface*>(renderHost().printerSurface()))
         return 1440.0 / p->printer().resolution();
-    return hoteRendu().twipsParPixelY();
+    return renderHost().twipsPerPixelY();
 }
 
 int largeurTraitImprimante() {
-    if (InterfaceSurface* p = hoteRendu().imprimante()) return p->drawWidth();
-    return surfaceDessin().drawWidth();
+    if (InterfaceSurface* p = renderHost().printerSurface()) return p->drawWidth();
+    return drawingSurface().drawWidth();
 }
 
 // Yellow at the top to white at the bottom, one box of no height per step.
-void degrade(std::int32_t gauche, std::int32_t droite, std::int32_t haut, std::int32_t bas) {
+void gradient(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom) {
     std::int32_t pas = 1;
-    step([&] { pas = pasDegrade(); });
+    step([&] { pas = noGradient(); });
     int b = 100; // the blue of a row with no height, where the ratio has no value
-    for (std::int64_t y = haut; y <= bas; y += pas) {
+    for (std::int64_t y = top; y <= bottom; y += pas) {
         step([&] {
-            if (bas == haut) throw StepError("row of no height");
-            b = toInt16(std::abs(static_cast<double>(y - haut)) / (bas - haut) * 200 + 55);
+            if (bottom == top) throw StepError("row of no height");
+            b = toInt16(std::abs(static_cast<double>(y - top)) / (bottom - top) * 200 + 55);
         });
         step([&] {
-            surfaceDessin().line(gauche, static_cast<double>(y), droite, static_cast<double>(y),
-                                 rgb(255, 255, b), InterfaceSurface::LineStyle::Filled);
+            drawingSurface().line(left, static_cast<double>(y), right, static_cast<double>(y),
+                                  rgb(255, 255, b), InterfaceSurface::LineStyle::Filled);
         });
     }
 }
 
 } // namespace
 
-std::int32_t pasDegrade() {
+std::int32_t noGradient() {
     std::int32_t pas = 0;
     if (renderState().EnImpression)
-        pas = toInt32(twipsParPixelImprimanteY() * largeurTraitImprimante());
+        pas = toInt32(printerTwipsPerPixelY() * largeurTraitImprimante());
     else
-        pas = toInt32(hoteRendu().twipsParPixelY());
+        pas = toInt32(renderHost().twipsPerPixelY());
     return pas < 1 ? 1 : pas;
 }
 
-void ombrerLigne(std::int16_t n, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
-                 std::int32_t bas) {
-    step([] { surfaceDessin().setDrawMode(kModeMasque); });
-    if (n == kDegrade)
-        degrade(gauche, droite, haut, bas);
+void shadeRow(std::int16_t n, std::int32_t left, std::int32_t top, std::int32_t right,
+              std::int32_t bottom) {
+    step([] { drawingSurface().setDrawMode(kMaskMode); });
+    if (n == kGradient)
+        gradient(left, right, top, bottom);
     else
         step([&] {
-            surfaceDessin().line(gauche, haut, droite, bas, teinte(n),
-                                 InterfaceSurface::LineStyle::Filled);
+            drawingSurface().line(left, top, right, bottom, tint(n),
+                                  InterfaceSurface::LineStyle::Filled);
         });
-    step([] { surfaceDessin().setDrawMode(kModeCopie); });
+    step([] { drawingSurface().setDrawMode(kCopyMode); });
 }
 
 } // namespace zorv::tags

@@ -5,12 +5,12 @@
 
 namespace zorv::tags {
 
-// Shades the row from (gauche, haut) to (droite, bas); n picks the tint (3: the gradient).
-void ombrerLigne(std::int16_t n, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
-                 std::int32_t bas);
+// Shades the row from (left, top) to (right, bottom); n picks the tint (3: the gradient).
+void shadeRow(std::int16_t n, std::int32_t left, std::int32_t top, std::int32_t right,
+              std::int32_t bottom);
 
 // Twips between two boxes of the gradient: one pixel of the screen, or on paper one printed
 // line width; never less than 1.
-std::int32_t pasDegrade();
+std::int32_t noGradient();
 
 } // namespace zorv::tags

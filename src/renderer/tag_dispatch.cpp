@@ -1,7 +1,7 @@
 // TraiterBalise: every row of the tag table is tested, in order, on every tag line. The tests
 // are independent: one line may match several rows (every line beginning with "C" is also a
 // colour tag), and each matching handler sees what the earlier ones did.
-#include "renderer/rendu.h"
+#include "renderer/render.h"
 
 #include "common/resume.h"
 #include "renderer/tags.h"

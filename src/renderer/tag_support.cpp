@@ -22,7 +22,7 @@ std::optional<std::pair<QString, QString>> splitCaptionCode(const TagLine& tag, 
     return std::make_pair(t.mid(start, hash - start), t.mid(hash + 1));
 }
 
-InterfaceSurface& surfaceDessin() {
+InterfaceSurface& drawingSurface() {
     InterfaceSurface* s = renderState().SurfaceDessin;
     if (!s) throw StepError("no drawing surface");
     return *s;

@@ -34,6 +34,6 @@ double fieldNumber(const QString& field);
 std::optional<std::pair<QString, QString>> splitCaptionCode(const TagLine& tag, int nameLength);
 
 // The surface drawn on; a missing surface fails the step, as a missing object did.
-InterfaceSurface& surfaceDessin();
+InterfaceSurface& drawingSurface();
 
 } // namespace zorv

@@ -3,23 +3,23 @@
 #include "common/palette.h"
 #include "common/resume.h"
 #include "platform/forms/picture_file.h"
-#include "renderer/hote_rendu.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
+#include "renderer/render_host.h"
 #include "renderer/tags.h"
 
 namespace zorv::tags {
 
 namespace {
 
-using Boite = HoteRendu::Boite;
+using Box = RenderHost::Box;
 
 // A numeric field as the tags store it: a 16-bit whole number.
-std::int16_t nombre16(const QString& champ) {
+std::int16_t number16(const QString& champ) {
     return toInt16(fieldNumber(champ));
 }
 
-InterfaceSurface& boiteExigee(Boite quelle) {
-    InterfaceSurface* s = hoteRendu().boite(quelle);
+InterfaceSurface& requiredBox(Box which) {
+    InterfaceSurface* s = renderHost().box(which);
     if (!s) throw StepError("no such box");
     return *s;
 }
@@ -27,12 +27,12 @@ InterfaceSurface& boiteExigee(Boite quelle) {
 // The main window's boxes are switched and sized only from a screen rendering on one of
 // them: on paper, or in another window's box, the rest of the page stays on the surface it
 // is drawn on instead of going to boxes of a window the reader is not looking at.
-bool surBoitesFenetre() {
+bool onWindowBoxes() {
     const EtatRendu& e = renderState();
     if (e.EnImpression != 0 || !e.SurfaceDessin) return false;
-    HoteRendu& hote = hoteRendu();
-    for (Boite b : {Boite::Titre, Boite::Texte, Boite::Illustration})
-        if (hote.boite(b) == e.SurfaceDessin) return true;
+    RenderHost& host = renderHost();
+    for (Box b : {Box::Title, Box::Text, Box::Picture})
+        if (host.box(b) == e.SurfaceDessin) return true;
     return false;
 }
 
@@ -40,7 +40,7 @@ bool surBoitesFenetre() {
 // the six size digits that end the name, the pen below it.
 void DessinerImage(const QString& nom, int mode) {
     EtatRendu& e = renderState();
-    HoteRendu& hote = hoteRendu();
+    RenderHost& host = renderHost();
     e.FichierImage = nom;
 
     std::int32_t w = 0;
@@ -53,42 +53,42 @@ void DessinerImage(const QString& nom, int mode) {
         });
         step([&] {
             if (longueur < 6) throw StepError("no size digits");
-            w = 15 * std::int32_t{nombre16(nom.mid(longueur - 6, 3))};
+            w = 15 * std::int32_t{number16(nom.mid(longueur - 6, 3))};
         });
-        step([&] { h = 15 * std::int32_t{nombre16(nom.right(3))}; });
+        step([&] { h = 15 * std::int32_t{number16(nom.right(3))}; });
     }
 
-    step([&] { hote.chercherFichierDonnees(e.FichierImage); });
+    step([&] { host.findDataFile(e.FichierImage); });
     if (e.FichierImage.isEmpty()) return;
 
     // A file that holds no picture leaves Imagaff with the picture it had, and its size.
-    step([&] { hote.chargerImagaff(e.FichierImage); });
+    step([&] { host.loadImagaff(e.FichierImage); });
 
-    std::int32_t largeur = 0;
+    std::int32_t width = 0;
     if (mode == 2)
-        largeur = w;
+        width = w;
     else
-        step([&] { largeur = toInt16(hote.largeurImagaff()); });
+        step([&] { width = toInt16(host.imagaffWidth()); });
 
     if (e.Alignement == 1) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
             const std::int32_t reste =
-                mode == 2 ? toInt32(double(marges) - largeur) : addInt16(marges, -largeur);
+                mode == 2 ? toInt32(double(marges) - width) : addInt16(marges, -width);
             s.setCurrentX(reste / 2.0);
         });
     } else if (e.Alignement == 2) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
-            s.setCurrentX(mode == 2 ? toInt32(double(e.MargeDroite) - largeur)
-                                    : addInt16(e.MargeDroite, -largeur));
+            InterfaceSurface& s = drawingSurface();
+            s.setCurrentX(mode == 2 ? toInt32(double(e.MargeDroite) - width)
+                                    : addInt16(e.MargeDroite, -width));
         });
     }
 
     // Painted from the file again: a file that is no picture paints nothing.
     step([&] {
-        InterfaceSurface& s = surfaceDessin();
+        InterfaceSurface& s = drawingSurface();
         const QImage image = readPicture(e.FichierImage);
         if (mode == 2)
             s.paintPicture(image, e.FichierImage, s.currentX(), s.currentY(), w, h);
@@ -98,21 +98,21 @@ void DessinerImage(const QString& nom, int mode) {
 
     if (mode == 1)
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
-            s.setCurrentY(s.currentY() + hote.hauteurImagaff());
+            InterfaceSurface& s = drawingSurface();
+            s.setCurrentY(s.currentY() + host.imagaffHeight());
         });
     else if (mode == 2)
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             s.setCurrentY(s.currentY() + h);
         });
 }
 
-void basculer(Boite quelle) {
+void switchTo(Box which) {
     step([&] {
-        InterfaceSurface& s = boiteExigee(quelle);
+        InterfaceSurface& s = requiredBox(which);
         renderState().SurfaceDessin = &s;
-        hoteRendu().surfaceChoisie(s);
+        renderHost().surfaceChosen(s);
     });
 }
 
@@ -120,16 +120,16 @@ void basculer(Boite quelle) {
 
 void IJA(const TagLine& tag) {
     std::int16_t n = 0;
-    step([&] { n = nombre16(tag.right(2)); });
+    step([&] { n = number16(tag.right(2)); });
     step([&] {
-        InterfaceSurface& s = surfaceDessin();
-        s.paintPicture(hoteRendu().imageListe(1, n), QStringLiteral("ImageList1(%1)").arg(n),
+        InterfaceSurface& s = drawingSurface();
+        s.paintPicture(renderHost().listImage(1, n), QStringLiteral("ImageList1(%1)").arg(n),
                        s.currentX(), s.currentY());
     });
     // The list's pictures are 32 pixels wide, a missing one too.
     step([] {
-        InterfaceSurface& s = surfaceDessin();
-        s.setCurrentX(s.currentX() + 32 * hoteRendu().twipsParPixelX());
+        InterfaceSurface& s = drawingSurface();
+        s.setCurrentX(s.currentX() + 32 * renderHost().twipsPerPixelX());
     });
 }
 
@@ -143,14 +143,14 @@ void IXA(const TagLine& tag) {
 
 void OBJ(const TagLine& tag) {
     const QString argument = tag.after(3);
-    if (surBoitesFenetre()) {
-        if (argument == QLatin1String("TIT")) basculer(Boite::Titre);
-        if (argument == QLatin1String("ILLUS")) basculer(Boite::Illustration);
-        if (argument == QLatin1String("PRINCIPAL")) basculer(Boite::Texte);
+    if (onWindowBoxes()) {
+        if (argument == QLatin1String("TIT")) switchTo(Box::Title);
+        if (argument == QLatin1String("ILLUS")) switchTo(Box::Picture);
+        if (argument == QLatin1String("PRINCIPAL")) switchTo(Box::Text);
         if (argument == QLatin1String("TAILLE"))
             step([] {
-                InterfaceSurface& s = surfaceDessin();
-                s.setHeight(s.currentY() / hoteRendu().twipsParPixelY());
+                InterfaceSurface& s = drawingSurface();
+                s.setHeight(s.currentY() / renderHost().twipsPerPixelY());
             });
         // Whatever the argument, the surface now current starts afresh.
         InitialiserRendu();
@@ -161,7 +161,7 @@ void OBJ(const TagLine& tag) {
     // the reset puts the pen when FinPage names a height.
     EtatRendu& e = renderState();
     const std::int32_t finPage = e.FinPage;
-    step([&] { e.FinPage = toInt32(surfaceDessin().currentY()); });
+    step([&] { e.FinPage = toInt32(drawingSurface().currentY()); });
     InitialiserRendu();
     e.FinPage = finPage;
 }
@@ -171,40 +171,40 @@ void IHDEF(const TagLine& tag) {
 }
 
 void POX(const TagLine& tag) {
-    surfaceDessin().setCurrentX(mulInt16(15, nombre16(tag.right(3))));
+    drawingSurface().setCurrentX(mulInt16(15, number16(tag.right(3))));
 }
 
 void PIX(const TagLine& tag) {
-    InterfaceSurface& s = surfaceDessin();
-    s.setCurrentX(s.currentX() + mulInt16(15, nombre16(tag.right(3))));
+    InterfaceSurface& s = drawingSurface();
+    s.setCurrentX(s.currentX() + mulInt16(15, number16(tag.right(3))));
 }
 
 void PIY(const TagLine& tag) {
-    InterfaceSurface& s = surfaceDessin();
-    s.setCurrentY(s.currentY() + mulInt16(15, nombre16(tag.right(3))));
+    InterfaceSurface& s = drawingSurface();
+    s.setCurrentY(s.currentY() + mulInt16(15, number16(tag.right(3))));
 }
 
 void LARGEUR(const TagLine& tag) {
-    if (!surBoitesFenetre()) return;
+    if (!onWindowBoxes()) return;
     std::int16_t illustration = 0;
     std::int16_t texte = 0;
-    step([&] { illustration = nombre16(tag.middle(8, 3)); });
-    step([&] { texte = nombre16(tag.right(3)); });
-    step([&] { boiteExigee(Boite::Texte).setWidth(texte); });
-    step([&] { boiteExigee(Boite::Illustration).setWidth(illustration); });
-    if (illustration != 0) step([] { boiteExigee(Boite::Illustration).setHeight(420); });
+    step([&] { illustration = number16(tag.middle(8, 3)); });
+    step([&] { texte = number16(tag.right(3)); });
+    step([&] { requiredBox(Box::Text).setWidth(texte); });
+    step([&] { requiredBox(Box::Picture).setWidth(illustration); });
+    if (illustration != 0) step([] { requiredBox(Box::Picture).setHeight(420); });
 }
 
 void RECT(const TagLine& tag) {
     const EtatRendu& e = renderState();
     std::int16_t w = 0;
     std::int16_t h = 0;
-    step([&] { w = nombre16(tag.middle(5, 3)); });
-    step([&] { h = nombre16(tag.right(3)); });
+    step([&] { w = number16(tag.middle(5, 3)); });
+    step([&] { h = number16(tag.right(3)); });
 
     if (e.Alignement == 0) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             const double x = s.currentX();
             const double y = s.currentY();
             s.line(x, y, x + mulInt16(15, w), y + mulInt16(15, h), s.foreColor(),
@@ -219,16 +219,16 @@ void RECT(const TagLine& tag) {
     std::int32_t y = 0;
     step([&] { c = toInt16(addInt16(e.MargeGauche, e.MargeDroite) / 2.0); });
     step([&] { k = toInt16(w / 2.0); });
-    step([&] { y = toInt32(surfaceDessin().currentY()); });
+    step([&] { y = toInt32(drawingSurface().currentY()); });
     step([&] {
-        InterfaceSurface& s = surfaceDessin();
-        const double haut = s.currentY();
-        s.line(addInt16(c, -mulInt16(15, k)), haut, addInt16(c, mulInt16(15, k)),
-               haut + mulInt16(15, h), s.foreColor(), InterfaceSurface::LineStyle::Filled);
+        InterfaceSurface& s = drawingSurface();
+        const double top = s.currentY();
+        s.line(addInt16(c, -mulInt16(15, k)), top, addInt16(c, mulInt16(15, k)),
+               top + mulInt16(15, h), s.foreColor(), InterfaceSurface::LineStyle::Filled);
     });
-    step([&] { surfaceDessin().setCurrentY(y); });
+    step([&] { drawingSurface().setCurrentY(y); });
     step([&] {
-        InterfaceSurface& s = surfaceDessin();
+        InterfaceSurface& s = drawingSurface();
         s.line(addInt16(c, -mulInt16(15, k)), y, addInt16(c, mulInt16(15, k)),
                double(y) + mulInt16(15, h), paletteColour(0), InterfaceSurface::LineStyle::Outline);
     });

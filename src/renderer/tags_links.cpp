@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/resume.h"
-#include "renderer/hote_rendu.h"
+#include "renderer/render_host.h"
 
 #include <algorithm>
 
@@ -13,21 +13,21 @@ namespace zorv::tags {
 
 namespace {
 
-const QString kFlottant = QStringLiteral("FLOTTANT");
+const QString kFloating = QStringLiteral("FLOTTANT");
 const QString kCrLf = QStringLiteral("\r\n");
 // A row of the floating-menu table that no element of the pool reads (elements are 0 to 17):
 // the menu items of a page rendered on paper go there, away from the page on screen.
-constexpr std::int16_t kBoutonHorsFenetre = 20;
+constexpr std::int16_t kButtonOffWindow = 20;
 
 // The lowest element whose Tag is empty; element 0 again when none is free. Every element's
 // Tag is read, from the highest down: there is no free list.
-int reclamer(PoolLiens pool) {
-    HoteRendu& hote = hoteRendu();
+int claim(LinkPool pool) {
+    RenderHost& host = renderHost();
     int libre = -1;
-    const int n = hote.nombreLiens(pool);
+    const int n = host.linkCount(pool);
     for (int i = n - 1; i >= 0; --i) {
         step([&] {
-            ControleLien* c = hote.lien(pool, i);
+            LinkControl* c = host.link(pool, i);
             if (!c) throw StepError("no such element");
             if (c->tag().isEmpty()) libre = i;
         });
@@ -35,23 +35,23 @@ int reclamer(PoolLiens pool) {
     return libre < 0 ? 0 : libre;
 }
 
-ControleLien& element(PoolLiens pool, int index) {
-    ControleLien* c = hoteRendu().lien(pool, index);
+LinkControl& element(LinkPool pool, int index) {
+    LinkControl* c = renderHost().link(pool, index);
     if (!c) throw StepError("no such element");
     return *c;
 }
 
 // Claims an element and places it at the pen of the current surface: container, position,
 // the tag's own properties, shown, then the pen moves right past it. Returns the element.
-template <typename Proprietes> int placer(PoolLiens pool, Proprietes&& proprietes) {
-    const int i = reclamer(pool);
-    step([&] { element(pool, i).setConteneur(surfaceDessin()); });
-    step([&] { element(pool, i).setLeft(surfaceDessin().currentX()); });
-    step([&] { element(pool, i).setTop(surfaceDessin().currentY()); });
+template <typename Proprietes> int place(LinkPool pool, Proprietes&& proprietes) {
+    const int i = claim(pool);
+    step([&] { element(pool, i).setConteneur(drawingSurface()); });
+    step([&] { element(pool, i).setLeft(drawingSurface().currentX()); });
+    step([&] { element(pool, i).setTop(drawingSurface().currentY()); });
     proprietes(i);
     step([&] { element(pool, i).setVisible(true); });
     step([&] {
-        InterfaceSurface& s = surfaceDessin();
+        InterfaceSurface& s = drawingSurface();
         s.setCurrentX(s.currentX() + element(pool, i).width());
     });
     return i;
@@ -60,51 +60,51 @@ template <typename Proprietes> int placer(PoolLiens pool, Proprietes&& propriete
 // Paper, or another window's box, cannot hold the window's controls: nothing is claimed and
 // what the link shows is drawn in its place, so the printed line reads on and the pen moves
 // past it as on screen.
-bool surfaceEtrangere() {
+bool foreignSurface() {
     InterfaceSurface* s = renderState().SurfaceDessin;
-    return s && !hoteRendu().accueilleLiens(*s);
+    return s && !renderHost().takesLinks(*s);
 }
 
-void imprimerLegende(const QString& legende) {
-    InterfaceSurface& s = surfaceDessin();
+void printCaption(const QString& caption) {
+    InterfaceSurface& s = drawingSurface();
     const double x = s.currentX();
     const double y = s.currentY();
-    double largeur = 0;
+    double width = 0;
     double dy = 0;
-    for (const QString& ligne : legende.split(kCrLf)) {
+    for (const QString& ligne : caption.split(kCrLf)) {
         step([&] {
             s.setCurrentX(x);
             s.setCurrentY(y + dy);
-            largeur = std::max(largeur, s.textWidth(ligne));
+            width = std::max(width, s.textWidth(ligne));
             s.print(ligne);
         });
         step([&] { dy += s.textHeight(ligne); });
     }
-    step([&] { s.setCurrentX(x + largeur); });
+    step([&] { s.setCurrentX(x + width); });
     step([&] { s.setCurrentY(y); });
 }
 
-void peindreImage(int liste, int numero) {
-    const QImage image = hoteRendu().imageListe(liste, numero);
+void paintImage(int liste, int numero) {
+    const QImage image = renderHost().listImage(liste, numero);
     if (image.isNull()) throw StepError("no such picture");
-    InterfaceSurface& s = surfaceDessin();
+    InterfaceSurface& s = drawingSurface();
     s.paintPicture(image, QStringLiteral("ImageList%1:%2").arg(liste).arg(numero), s.currentX(),
                    s.currentY());
-    s.setCurrentX(s.currentX() + image.width() * hoteRendu().twipsParPixelX());
+    s.setCurrentX(s.currentX() + image.width() * renderHost().twipsPerPixelX());
 }
 
 // The picture number of a two-character field.
-int numeroImage(const QString& champ) {
+int pictureNumber(const QString& champ) {
     return toInt16(fieldNumber(champ));
 }
 
 // The caption with the waiting first line, which is used up.
-QString avecPrefixe(const QString& legende) {
+QString withPrefix(const QString& caption) {
     EtatRendu& e = renderState();
-    QString resultat = legende;
-    if (!e.PrefixeLien.isEmpty()) resultat = e.PrefixeLien + legende;
+    QString result = caption;
+    if (!e.PrefixeLien.isEmpty()) result = e.PrefixeLien + caption;
     e.PrefixeLien.clear();
-    return resultat;
+    return result;
 }
 
 } // namespace
@@ -116,34 +116,34 @@ void LIER1(const TagLine& tag) {
 void LIERT(const TagLine& tag) {
     const auto parts = splitCaptionCode(tag, 5);
     if (!parts) return;
-    const QString legende = avecPrefixe(parts->first);
+    const QString caption = withPrefix(parts->first);
     const QString& code = parts->second;
-    if (surfaceEtrangere()) {
-        imprimerLegende(legende);
+    if (foreignSurface()) {
+        printCaption(caption);
         return;
     }
-    placer(PoolLiens::Labelien, [&](int i) {
-        const SurfaceFont police = surfaceDessin().font();
-        step([&] { element(PoolLiens::Labelien, i).setFontSize(police.size); });
-        step([&] { element(PoolLiens::Labelien, i).setFontName(police.name); });
-        step([&] { element(PoolLiens::Labelien, i).setFontItalic(police.italic); });
-        step([&] { element(PoolLiens::Labelien, i).setFontBold(police.bold); });
-        step([&] { element(PoolLiens::Labelien, i).setForeColor(surfaceDessin().foreColor()); });
-        step([&] { element(PoolLiens::Labelien, i).setCaption(legende); });
-        step([&] { element(PoolLiens::Labelien, i).setTag(code); });
+    place(LinkPool::Labelien, [&](int i) {
+        const SurfaceFont police = drawingSurface().font();
+        step([&] { element(LinkPool::Labelien, i).setFontSize(police.size); });
+        step([&] { element(LinkPool::Labelien, i).setFontName(police.name); });
+        step([&] { element(LinkPool::Labelien, i).setFontItalic(police.italic); });
+        step([&] { element(LinkPool::Labelien, i).setFontBold(police.bold); });
+        step([&] { element(LinkPool::Labelien, i).setForeColor(drawingSurface().foreColor()); });
+        step([&] { element(LinkPool::Labelien, i).setCaption(caption); });
+        step([&] { element(LinkPool::Labelien, i).setTag(code); });
     });
 }
 
 void LIERI(const TagLine& tag) {
     const QString nn = tag.middle(6, 2);
     const QString code = tag.text.mid(7);
-    if (surfaceEtrangere()) {
-        step([&] { peindreImage(1, numeroImage(nn)); });
+    if (foreignSurface()) {
+        step([&] { paintImage(1, pictureNumber(nn)); });
         return;
     }
-    placer(PoolLiens::Imagelien, [&](int i) {
-        step([&] { element(PoolLiens::Imagelien, i).setPicture(1, numeroImage(nn)); });
-        step([&] { element(PoolLiens::Imagelien, i).setTag(code); });
+    place(LinkPool::Imagelien, [&](int i) {
+        step([&] { element(LinkPool::Imagelien, i).setPicture(1, pictureNumber(nn)); });
+        step([&] { element(LinkPool::Imagelien, i).setTag(code); });
     });
 }
 
@@ -153,56 +153,56 @@ void LIERX(const TagLine& tag) {
     const QString& bulle = parts->first;
     const QString nn = parts->second.left(2);
     const QString code = parts->second.mid(2);
-    if (surfaceEtrangere()) {
-        step([&] { peindreImage(2, numeroImage(nn)); });
+    if (foreignSurface()) {
+        step([&] { paintImage(2, pictureNumber(nn)); });
         return;
     }
-    placer(PoolLiens::Imagelien, [&](int i) {
-        step([&] { element(PoolLiens::Imagelien, i).setPicture(2, numeroImage(nn)); });
-        step([&] { element(PoolLiens::Imagelien, i).setTag(code); });
-        step([&] { element(PoolLiens::Imagelien, i).setToolTipText(bulle); });
+    place(LinkPool::Imagelien, [&](int i) {
+        step([&] { element(LinkPool::Imagelien, i).setPicture(2, pictureNumber(nn)); });
+        step([&] { element(LinkPool::Imagelien, i).setTag(code); });
+        step([&] { element(LinkPool::Imagelien, i).setToolTipText(bulle); });
     });
 }
 
 void LIERF(const TagLine& tag) {
     const QString nn = tag.right(2);
-    if (surfaceEtrangere()) {
-        renderState().BoutonFlottant = kBoutonHorsFenetre;
-        step([&] { peindreImage(2, numeroImage(nn)); });
+    if (foreignSurface()) {
+        renderState().BoutonFlottant = kButtonOffWindow;
+        step([&] { paintImage(2, pictureNumber(nn)); });
         return;
     }
-    placer(PoolLiens::Imagelien, [&](int i) {
+    place(LinkPool::Imagelien, [&](int i) {
         renderState().BoutonFlottant = static_cast<std::int16_t>(i);
-        step([&] { element(PoolLiens::Imagelien, i).setPicture(2, numeroImage(nn)); });
-        step([&] { element(PoolLiens::Imagelien, i).setTag(kFlottant); });
+        step([&] { element(LinkPool::Imagelien, i).setPicture(2, pictureNumber(nn)); });
+        step([&] { element(LinkPool::Imagelien, i).setTag(kFloating); });
     });
 }
 
 void ADMEN(const TagLine& tag) {
     const auto parts = splitCaptionCode(tag, 5);
     if (!parts) return;
-    const QString legende = avecPrefixe(parts->first);
-    HoteRendu& hote = hoteRendu();
+    const QString caption = withPrefix(parts->first);
+    RenderHost& host = renderHost();
     const int bouton = renderState().BoutonFlottant;
     // The lowest item without a caption; item 0 again when all ten have one.
     int item = 0;
     for (int j = 9; j >= 0; --j)
         step([&] {
-            if (hote.menuFlottant(bouton, j, 1).isEmpty()) item = j;
+            if (host.floatingMenu(bouton, j, 1).isEmpty()) item = j;
         });
-    step([&] { hote.setMenuFlottant(bouton, item, 1, legende); });
-    step([&] { hote.setMenuFlottant(bouton, item, 2, parts->second); });
+    step([&] { host.setFloatingMenu(bouton, item, 1, caption); });
+    step([&] { host.setFloatingMenu(bouton, item, 2, parts->second); });
 }
 
 void TITBAR(const TagLine& tag) {
     // The program's name, padded with blanks to 36 characters, then the page's title.
-    hoteRendu().setLegende(QStringLiteral("Vastelune - BRUNAX") + QString(18, QLatin1Char(' ')) +
-                           tag.after(6));
+    renderHost().setWindowCaption(QStringLiteral("Vastelune - BRUNAX") +
+                                  QString(18, QLatin1Char(' ')) + tag.after(6));
 }
 
 void VIDEO(const TagLine& tag) {
     renderState().FichierVideo = tag.after(5);
-    hoteRendu().montrerPanneauVideo();
+    renderHost().showVideoPanel();
 }
 
 } // namespace zorv::tags

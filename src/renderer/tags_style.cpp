@@ -14,7 +14,7 @@ namespace zorv::tags {
 namespace {
 
 // Text colours of the colour tag, by number.
-std::optional<Colour> couleurTexte(int n) {
+std::optional<Colour> textColour(int n) {
     switch (n) {
     case 0:
         return paletteColour(0);
@@ -59,62 +59,62 @@ QString face(int n) {
     return n >= 0 && n < static_cast<int>(faces.size()) ? faces[n] : QString();
 }
 
-void setAlignement(std::int16_t a) {
+void setAlignment(std::int16_t a) {
     renderState().Alignement = a;
 }
 
 } // namespace
 
 void SI(const TagLine& tag) {
-    surfaceDessin().setFontSize(fieldNumber(tag.right(2)));
+    drawingSurface().setFontSize(fieldNumber(tag.right(2)));
 }
 
 void BOL1(const TagLine&) {
-    surfaceDessin().setFontBold(true);
+    drawingSurface().setFontBold(true);
 }
 void BOL0(const TagLine&) {
-    surfaceDessin().setFontBold(false);
+    drawingSurface().setFontBold(false);
 }
 void ITA1(const TagLine&) {
-    surfaceDessin().setFontItalic(true);
+    drawingSurface().setFontItalic(true);
 }
 void ITA0(const TagLine&) {
-    surfaceDessin().setFontItalic(false);
+    drawingSurface().setFontItalic(false);
 }
 void UND1(const TagLine&) {
-    surfaceDessin().setFontUnderline(true);
+    drawingSurface().setFontUnderline(true);
 }
 void UND0(const TagLine&) {
-    surfaceDessin().setFontUnderline(false);
+    drawingSurface().setFontUnderline(false);
 }
 
 void ALGA(const TagLine&) {
-    setAlignement(0);
+    setAlignment(0);
 }
 void ALCE(const TagLine&) {
-    setAlignement(1);
+    setAlignment(1);
 }
 void ALDR(const TagLine&) {
-    setAlignement(2);
+    setAlignment(2);
 }
 
 void PLOUF(const TagLine&) {
     if (renderState().EnImpression) return;
-    step([] { surfaceDessin().refresh(); });
+    step([] { drawingSurface().refresh(); });
     step([] {
-        InterfaceSurface& s = surfaceDessin();
+        InterfaceSurface& s = drawingSurface();
         s.setHeight(s.height() + 1000);
     });
 }
 
 void C(const TagLine& tag) {
     const int n = toInt16(fieldNumber(tag.right(3)));
-    if (const auto colour = couleurTexte(n)) surfaceDessin().setForeColor(*colour);
+    if (const auto colour = textColour(n)) drawingSurface().setForeColor(*colour);
 }
 
 void FEINC(const TagLine& tag) {
     const EtatRendu& e = renderState();
-    InterfaceSurface& s = surfaceDessin();
+    InterfaceSurface& s = drawingSurface();
     const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
     s.setCurrentX((marges - s.textWidth(tag.after(5))) / 2);
 }
@@ -124,11 +124,11 @@ void FONT(const TagLine& tag) {
     std::int32_t h2 = 0;
     QString nom;
     step([&] { nom = face(toInt16(fieldNumber(tag.right(2)))); });
-    step([&] { h1 = toInt32(surfaceDessin().textHeight(QStringLiteral("a"))); });
-    step([&] { surfaceDessin().setFontName(nom); });
-    step([&] { h2 = toInt32(surfaceDessin().textHeight(QStringLiteral("a"))); });
+    step([&] { h1 = toInt32(drawingSurface().textHeight(QStringLiteral("a"))); });
+    step([&] { drawingSurface().setFontName(nom); });
+    step([&] { h2 = toInt32(drawingSurface().textHeight(QStringLiteral("a"))); });
     step([&] {
-        InterfaceSurface& s = surfaceDessin();
+        InterfaceSurface& s = drawingSurface();
         s.setCurrentY(s.currentY() + h1 - h2);
     });
 }

@@ -11,7 +11,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
 
 namespace zorv {
 

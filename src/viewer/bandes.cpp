@@ -56,7 +56,7 @@ void Multim::DessinerFond(std::int16_t& schema) {
     StyleSurvol = schema == 2 ? 0 : 1;
 
     // Both strips draw in twips; the bottom strip's rows are whole pixels.
-    const double t = twipsParPixelY();
+    const double t = twipsPerPixelY();
     for (int i = 0; i <= 60; ++i)
         titre->line(0, 15.0 * i, titre->scaleWidth(), 15.0 * i, couleurTitre(schema, i));
     for (int i = 30; i >= 0; --i)

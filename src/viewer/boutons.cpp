@@ -16,8 +16,8 @@ namespace {
 struct Bouton {
     CommandButton* Multim::*membre;
     const char* nom;
-    int gauche, largeur; // twips
-    const char* legende;
+    int left, width; // twips
+    const char* caption;
     const char* bulle;
     bool actif;
 };
@@ -50,10 +50,10 @@ void Multim::creerBarreBoutons() {
         auto* bouton = new CommandButton(this);
         bouton->setFont(police);
         bouton->setObjectName(QString::fromLatin1(b.nom));
-        bouton->setGeometry(b.gauche / 15, 0, b.largeur / 15, 615 / 15);
+        bouton->setGeometry(b.left / 15, 0, b.width / 15, 615 / 15);
         bouton->setIcon(pictogrammeBouton(bouton->objectName()));
         bouton->setIconSize(QSize(20, 20));
-        bouton->setCaption(QString::fromUtf8(b.legende));
+        bouton->setCaption(QString::fromUtf8(b.caption));
         bouton->setToolTip(QString::fromUtf8(b.bulle));
         bouton->setEnabled(b.actif);
         this->*b.membre = bouton;

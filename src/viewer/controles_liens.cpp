@@ -4,7 +4,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
-#include "renderer/hote_rendu.h"
+#include "renderer/render_host.h"
 
 #include <cmath>
 
@@ -20,11 +20,11 @@ int pixels(double twips) {
 }
 
 void deplacerDans(QWidget* controle, InterfaceSurface& surface) {
-    auto* boite = dynamic_cast<QWidget*>(&surface);
-    if (!boite) throw StepError("not a box of the window");
-    if (controle->parentWidget() != boite) {
+    auto* box = dynamic_cast<QWidget*>(&surface);
+    if (!box) throw StepError("not a box of the window");
+    if (controle->parentWidget() != box) {
         const bool visible = controle->isVisibleTo(controle->parentWidget());
-        controle->setParent(boite);
+        controle->setParent(box);
         controle->setVisible(visible);
     }
     controle->raise();
@@ -95,7 +95,7 @@ void LienImage::setVisible(bool visible) {
 }
 
 void LienImage::setPicture(int liste, int numero) {
-    const QImage image = hoteRendu().imageListe(liste, numero);
+    const QImage image = renderHost().listImage(liste, numero);
     if (image.isNull()) throw StepError("no such picture in the list");
     image_->setPicture(QPixmap::fromImage(image));
 }

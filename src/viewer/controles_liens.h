@@ -1,13 +1,13 @@
 #pragma once
 // The main window's link labels and link images as the renderer claims and places them.
-#include "renderer/controle_lien.h"
+#include "renderer/link_control.h"
 
 namespace zorv {
 
 class Image;
 class Label;
 
-class LienTexte : public ControleLien {
+class LienTexte : public LinkControl {
 public:
     explicit LienTexte(Label* label) : label_(label) {}
 
@@ -30,7 +30,7 @@ private:
     Label* label_;
 };
 
-class LienImage : public ControleLien {
+class LienImage : public LinkControl {
 public:
     explicit LienImage(Image* image) : image_(image) {}
 

@@ -130,7 +130,7 @@ void Multim::Form_Load() {
 
 void Multim::IndexerPages() {
     Labelvastelune->move((width() - Labelvastelune->width()) / 2, Labelvastelune->y());
-    setPointeurSouris(pointers::Hourglass);
+    setPointer(pointers::Hourglass);
 
     std::int32_t n = 0; // records; stays 0 when the control has none
     step([&] {

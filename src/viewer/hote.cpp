@@ -10,51 +10,49 @@
 
 namespace zorv {
 
-int Multim::nombreLiens(PoolLiens pool) const {
-    return pool == PoolLiens::Labelien ? static_cast<int>(Labelien.size())
-                                       : static_cast<int>(Imagelien.size());
+int Multim::linkCount(LinkPool pool) const {
+    return pool == LinkPool::Labelien ? static_cast<int>(Labelien.size())
+                                      : static_cast<int>(Imagelien.size());
 }
 
-ControleLien* Multim::lien(PoolLiens pool, int index) {
-    if (index < 0 || index >= nombreLiens(pool))
-        return nullptr;
+LinkControl* Multim::link(LinkPool pool, int index) {
+    if (index < 0 || index >= linkCount(pool)) return nullptr;
     const auto i = static_cast<std::size_t>(index);
-    if (pool == PoolLiens::Labelien)
-        return liensTexte_[i].get();
+    if (pool == LinkPool::Labelien) return liensTexte_[i].get();
     return liensImage_[i].get();
 }
 
-bool Multim::accueilleLiens(const InterfaceSurface& surface) const {
+bool Multim::takesLinks(const InterfaceSurface& surface) const {
     return &surface == titre || &surface == PictureTEXTE || &surface == PICTUREILLUS;
 }
 
-QString Multim::menuFlottant(int bouton, int item, int champ) const {
+QString Multim::floatingMenu(int bouton, int item, int champ) const {
     if (bouton < 0 || bouton > 20 || item < 0 || item > 9 || champ < 0 || champ > 2)
         throw StepError("subscript out of range");
     return MenusFlottants[static_cast<std::size_t>(bouton)][static_cast<std::size_t>(item)]
                          [static_cast<std::size_t>(champ)];
 }
 
-void Multim::setMenuFlottant(int bouton, int item, int champ, const QString& texte) {
+void Multim::setFloatingMenu(int bouton, int item, int champ, const QString& texte) {
     if (bouton < 0 || bouton > 20 || item < 0 || item > 9 || champ < 0 || champ > 2)
         throw StepError("subscript out of range");
     MenusFlottants[static_cast<std::size_t>(bouton)][static_cast<std::size_t>(item)]
                   [static_cast<std::size_t>(champ)] = texte;
 }
 
-void Multim::setLegende(const QString& legende) { setWindowTitle(legende); }
+void Multim::setWindowCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
-void Multim::montrerPanneauVideo() {
+void Multim::showVideoPanel() {
     repaint();
     PICTUREILLUS->setBorderStyle(1);
     label15->show();
 }
 
-QImage Multim::imageListe(int liste, int numero) const {
-    if (liste == 1)
-        return imageListe1(numero).toImage();
-    if (liste == 2)
-        return imageListe2(numero).toImage();
+QImage Multim::listImage(int liste, int numero) const {
+    if (liste == 1) return imageListe1(numero).toImage();
+    if (liste == 2) return imageListe2(numero).toImage();
     return {};
 }
 

@@ -10,19 +10,19 @@
 
 namespace zorv {
 
-InterfaceSurface* Multim::boite(Boite quelle) {
-    switch (quelle) {
-    case Boite::Titre:
+InterfaceSurface* Multim::box(Box which) {
+    switch (which) {
+    case Box::Title:
         return titre;
-    case Boite::Texte:
+    case Box::Text:
         return PictureTEXTE;
-    case Boite::Illustration:
+    case Box::Picture:
         return PICTUREILLUS;
     }
     return nullptr;
 }
 
-bool Multim::chargerImagaff(const QString& chemin) {
+bool Multim::loadImagaff(const QString& chemin) {
     const QImage image = readPicture(chemin);
     if (image.isNull()) return false;
     Imagaff->setPicture(QPixmap::fromImage(image));
@@ -30,16 +30,16 @@ bool Multim::chargerImagaff(const QString& chemin) {
 }
 
 // Imagaff measures in twips: the picture's pixels at the screen's twips per pixel.
-double Multim::largeurImagaff() const {
-    return Imagaff->picture().width() * twipsParPixelX();
+double Multim::imagaffWidth() const {
+    return Imagaff->picture().width() * twipsPerPixelX();
 }
 
-double Multim::hauteurImagaff() const {
-    return Imagaff->picture().height() * twipsParPixelY();
+double Multim::imagaffHeight() const {
+    return Imagaff->picture().height() * twipsPerPixelY();
 }
 
 void Multim::ChercherFichierDonnees(QString& nom) {
-    zorv::chercherFichierDonnees(nom, services_.dossierProgramme, disque, services_.messages);
+    zorv::findDataFile(nom, services_.dossierProgramme, disque, services_.messages);
 }
 
 void Multim::ChercherFichierVideo(QString& nom) {

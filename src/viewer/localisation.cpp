@@ -54,8 +54,8 @@ QString sansDossier(const QString& nom) {
     return barre < 0 ? nom : nom.mid(barre + 1);
 }
 
-void chercherFichierDonnees(QString& nom, const QString& dossierProgramme, AccesDisque& disque,
-                            MessageBoxes& messages) {
+void findDataFile(QString& nom, const QString& dossierProgramme, AccesDisque& disque,
+                  MessageBoxes& messages) {
     if (blanc(nom)) return;
     const QString seul = sansDossier(nom);
     const QString ici = entryIgnoringCase(dossierProgramme, seul, EntryKind::File);

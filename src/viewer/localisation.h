@@ -37,8 +37,8 @@ QString sansDossier(const QString& nom);
 // ChercherFichierDonnees: a blank name stays as it is; otherwise `nom` becomes the full path
 // of the file, in the program folder (ending with "/") or on a drive, or "" when the user
 // cancelled the box (and the beep sounded).
-void chercherFichierDonnees(QString& nom, const QString& dossierProgramme, AccesDisque& disque,
-                            MessageBoxes& messages);
+void findDataFile(QString& nom, const QString& dossierProgramme, AccesDisque& disque,
+                  MessageBoxes& messages);
 
 // ChercherFichierVideo: the same on the drives only, in ZORVV; a hit also sets dossierVideo
 // to the drive's video folder (ending with "/"), which keeps its value otherwise.

@@ -33,9 +33,9 @@ MenuFlot::~MenuFlot() {
     delete flottant;
 }
 
-void MenuFlot::setEntree(int j, const QString& legende, const QString& tag) {
+void MenuFlot::setEntree(int j, const QString& caption, const QString& tag) {
     QAction* a = choixflot.at(static_cast<size_t>(j));
-    a->setText(legende);
+    a->setText(caption);
     tags.at(static_cast<size_t>(j)) = tag;
     a->setVisible(true);
 }

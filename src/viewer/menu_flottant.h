@@ -22,7 +22,7 @@ public:
 
     // Entry j: its caption, its Tag (the link code it follows) and whether it shows; a hidden
     // entry takes no room in the pop-up.
-    void setEntree(int j, const QString& legende, const QString& tag);
+    void setEntree(int j, const QString& caption, const QString& tag);
     void cacherEntree(int j);
 
     // Pops the menu up at a screen position and returns once an entry was chosen (and

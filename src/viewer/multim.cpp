@@ -41,7 +41,7 @@ Multim::Multim(Services services, QWidget* parent)
     creerControles();
     connecterLiens();
     lierChamps();
-    installerHoteRendu(this);
+    installRenderHost(this);
 }
 
 Multim::~Multim() {
@@ -49,7 +49,7 @@ Multim::~Multim() {
     if (etat.FormeSource == this) etat.FormeSource = nullptr;
     for (PictureBox* p : {titre, bastitre, PictureTEXTE, PICTUREILLUS})
         if (etat.SurfaceDessin == static_cast<InterfaceSurface*>(p)) etat.SurfaceDessin = nullptr;
-    if (&hoteRendu() == static_cast<HoteRendu*>(this)) installerHoteRendu(nullptr);
+    if (&renderHost() == static_cast<RenderHost*>(this)) installRenderHost(nullptr);
 }
 
 void Multim::creerControles() {
@@ -160,7 +160,7 @@ void Multim::creerBase() {
         t->setGeometry(130, y, 160, 20);
         return t;
     };
-    auto legende = [this](const QString& texte, int y) {
+    auto caption = [this](const QString& texte, int y) {
         auto* l = new Label(Framebase);
         l->setCaption(texte);
         l->move(8, y + 3);
@@ -168,9 +168,9 @@ void Multim::creerBase() {
     Textitre = ligne(QStringLiteral("Textitre"), 20);
     Textitre->setMaxLength(150);
     TextID = ligne(QStringLiteral("TextID"), 44);
-    legende(QStringLiteral("Index fixe (n° page)"), 44);
+    caption(QStringLiteral("Index fixe (n° page)"), 44);
     TextIndex = ligne(QStringLiteral("TextIndex"), 68);
-    legende(QStringLiteral("Index ordonnant"), 68);
+    caption(QStringLiteral("Index ordonnant"), 68);
     debimp = ligne(QStringLiteral("debimp"), 92);
     finimp = ligne(QStringLiteral("finimp"), 116);
 
@@ -193,11 +193,11 @@ void Multim::creerBase() {
 
 void Multim::lierChamps() {
     Data1.bind([this] {
-        auto texte = [this](std::string_view champ, TextBox* boite) {
-            step([&] { boite->setText(QString::fromStdString(Data1.field(champ))); });
+        auto texte = [this](std::string_view champ, TextBox* box) {
+            step([&] { box->setText(QString::fromStdString(Data1.field(champ))); });
         };
-        auto coche = [this](std::string_view champ, CheckBox* boite) {
-            step([&] { boite->setValue(Data1.field(champ) == "0" ? 0 : 1); });
+        auto coche = [this](std::string_view champ, CheckBox* box) {
+            step([&] { box->setValue(Data1.field(champ) == "0" ? 0 : 1); });
         };
         texte("titre", Textitre);
         texte("Numeropage", TextID);
@@ -218,15 +218,15 @@ void Multim::placerBandes() {
         bastitre->setGeometry(0, height() - bastitre->height(), width(), bastitre->height());
 }
 
-void Multim::setPointeurSouris(int pointers) {
-    pointeur_ = pointers;
-    applyMousePointer(this, pointers);
+void Multim::setPointer(int pointer) {
+    pointeur_ = pointer;
+    applyMousePointer(this, pointer);
 }
 
-double Multim::twipsParPixelX() const {
+double Multim::twipsPerPixelX() const {
     return services_.ecran.twipsPerPixelX();
 }
-double Multim::twipsParPixelY() const {
+double Multim::twipsPerPixelY() const {
     return services_.ecran.twipsPerPixelY();
 }
 

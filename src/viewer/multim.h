@@ -9,7 +9,7 @@
 #include "localisation.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/markup_box.h"
-#include "renderer/hote_rendu.h"
+#include "renderer/render_host.h"
 #include "services.h"
 #include "table_positions.h"
 
@@ -35,7 +35,7 @@ class TextBox;
 
 inline const QString kTitreFenetre = QStringLiteral("Vastelune - BRUNAX");
 
-class Multim : public QWidget, public HoteRendu, public MarkupForm {
+class Multim : public QWidget, public RenderHost, public MarkupForm {
     Q_OBJECT
 public:
     explicit Multim(Services services, QWidget* parent = nullptr);
@@ -90,24 +90,24 @@ public:
     // MarkupForm: the markup of the current record.
     MarkupBox& code() override { return code_; }
 
-    // HoteRendu.
-    void setPointeurSouris(int pointers) override;
-    double twipsParPixelX() const override;
-    double twipsParPixelY() const override;
-    void dessinerBandes(std::int16_t schema) override { DessinerFond(schema); }
-    int nombreLiens(PoolLiens pool) const override;
-    ControleLien* lien(PoolLiens pool, int index) override;
-    bool accueilleLiens(const InterfaceSurface& surface) const override;
-    QString menuFlottant(int bouton, int item, int champ) const override;
-    void setMenuFlottant(int bouton, int item, int champ, const QString& texte) override;
-    void setLegende(const QString& legende) override;
-    void montrerPanneauVideo() override;
-    QImage imageListe(int liste, int numero) const override;
-    InterfaceSurface* boite(Boite quelle) override;
-    void chercherFichierDonnees(QString& nom) override { ChercherFichierDonnees(nom); }
-    bool chargerImagaff(const QString& chemin) override;
-    double largeurImagaff() const override;
-    double hauteurImagaff() const override;
+    // RenderHost.
+    void setPointer(int pointer) override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+    void drawBands(std::int16_t schema) override { DessinerFond(schema); }
+    int linkCount(LinkPool pool) const override;
+    LinkControl* link(LinkPool pool, int index) override;
+    bool takesLinks(const InterfaceSurface& surface) const override;
+    QString floatingMenu(int bouton, int item, int champ) const override;
+    void setFloatingMenu(int bouton, int item, int champ, const QString& texte) override;
+    void setWindowCaption(const QString& caption) override;
+    void showVideoPanel() override;
+    QImage listImage(int liste, int numero) const override;
+    InterfaceSurface* box(Box which) override;
+    void findDataFile(QString& nom) override { ChercherFichierDonnees(nom); }
+    bool loadImagaff(const QString& chemin) override;
+    double imagaffWidth() const override;
+    double imagaffHeight() const override;
 
     // Locating pictures and videos on the course disc (hote_images.cpp).
     void ChercherFichierDonnees(QString& nom);

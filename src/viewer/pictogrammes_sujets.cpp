@@ -29,14 +29,14 @@ void plume(QPainter& p, QColor c = kTrait, double w = 1.5) {
 void livreOuvert(QPainter& p) {
     plume(p);
     p.setBrush(Qt::white);
-    QPainterPath gauche;
-    gauche.moveTo(16, 9);
-    gauche.cubicTo(12, 6, 6, 6, 2, 8);
-    gauche.lineTo(2, 26);
-    gauche.cubicTo(6, 24, 12, 24, 16, 27);
-    gauche.closeSubpath();
-    p.drawPath(gauche);
-    p.drawPath(QTransform(-1, 0, 0, 1, 32, 0).map(gauche));
+    QPainterPath left;
+    left.moveTo(16, 9);
+    left.cubicTo(12, 6, 6, 6, 2, 8);
+    left.lineTo(2, 26);
+    left.cubicTo(6, 24, 12, 24, 16, 27);
+    left.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(QTransform(-1, 0, 0, 1, 32, 0).map(left));
     plume(p, kBleu, 1);
     for (int y : {12, 16, 20}) {
         p.drawLine(5, y, 13, y + 1);

@@ -12,7 +12,7 @@ namespace zorv {
 void Multim::SuivreLien(QString& code) {
     for (;;) {
         renderState().FormeSource = this;
-        setPointeurSouris(pointers::Hourglass);
+        setPointer(pointers::Hourglass);
 
         if (CodeLien::hasPrefix(code, u"PAG")) {
             std::int32_t n = 0;
@@ -34,18 +34,18 @@ void Multim::SuivreLien(QString& code) {
         }
         if (CodeLien::hasPrefix(code, u"BDC")) step([&] { ouvrirBonDeCommande(); });
 
-        setPointeurSouris(pointers::Default);
+        setPointer(pointers::Default);
         return;
     }
 }
 
 void Multim::AllerIndex(std::int32_t& index) {
     renderState().FormeSource = this;
-    setPointeurSouris(pointers::Hourglass);
+    setPointer(pointers::Hourglass);
     step([&] { Data1.setAbsolutePosition(PosParIndex(index)); });
     step([&] { IndexCourant = toInt32(leadingNumber(TextIndex->text().toStdString())); });
     step([&] { AfficherPage(); });
-    setPointeurSouris(pointers::Default);
+    setPointer(pointers::Default);
 }
 
 // The simulation programs, the test window and the order window are not part of this window;

@@ -7,8 +7,8 @@
 #include "picture_compare.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/printer_surface.h"
-#include "renderer/hote_rendu.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
+#include "renderer/render_host.h"
 #include "trace_run.h"
 
 #include <QApplication>
@@ -63,10 +63,10 @@ public:
     MarkupBox box;
 };
 
-class Imprimante : public HoteRendu {
+class Imprimante : public RenderHost {
 public:
     explicit Imprimante(InterfaceSurface& paper) : paper_(paper) {}
-    InterfaceSurface* imprimante() override { return &paper_; }
+    InterfaceSurface* printerSurface() override { return &paper_; }
 
 private:
     InterfaceSurface& paper_;
@@ -85,18 +85,18 @@ QImage drawOnPaper(const QByteArray& markup, QSize size) {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         PrinterSurface paper(printer);
-        Imprimante hote(paper);
+        Imprimante host(paper);
         Forme forme(markup);
         EtatRendu& e = renderState();
         e = EtatRendu{};
-        installerHoteRendu(&hote);
+        installRenderHost(&host);
         e.SurfaceDessin = &paper;
         e.FormeSource = &forme;
         e.EnImpression = -1;
         e.FinPage = 0;
         RendreCode();
         e = EtatRendu{};
-        installerHoteRendu(nullptr);
+        installRenderHost(nullptr);
         paper.endDoc();
     }
     return test::pdfPage(pdf, 96, size);

@@ -7,8 +7,8 @@
 #include "platform/forms/printer_surface.h"
 #include "platform/forms/recording_surface.h"
 #include "qt_print.h"
-#include "renderer/hote_rendu.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
+#include "renderer/render_host.h"
 #include "renderer/table_shading.h"
 #include "rendering_fixture.h"
 
@@ -28,23 +28,23 @@ using test::Rendering;
 TEST_F(Rendering, BandsTagHandsTheLastCharacterToTheHost) {
     TraceLog bandesLog;
     RecordingSurface titre(QStringLiteral("titre"), bandesLog, 12000, 60);
-    hote.bandes = &titre;
+    host.bandes = &titre;
     render(crlf({"x", "##DGFOND7", "##DGFOND", "##DGFOND12", "##DGFOND 3", "##DGFON1", "y"}),
            surface);
-    EXPECT_EQ(hote.schemas, (std::vector<int>{7, 0, 2, 3}));
+    EXPECT_EQ(host.schemas, (std::vector<int>{7, 0, 2, 3}));
     // The page's pen went on where it was: "y" follows "x".
     EXPECT_EQ(lines("print").last().section(' ', 1, 2), QStringLiteral("x=100 y=0"));
 }
 
 TEST_F(Rendering, BandsOnTheTitleStripLeaveItsPenWhereTheyEnd) {
-    hote.bandes = &surface;
+    host.bandes = &surface;
     render(crlf({"x", "##DGFOND1", "y"}), surface);
     EXPECT_EQ(lines("print").last().section(' ', 1, 2), QStringLiteral("x=100 y=900"));
 }
 
 TEST_F(Rendering, OnPaperARowEndGivesBackTheColumnOfSixHundredScreenPixels) {
-    hote.tppY = 12;
-    hote.printer = &surface;
+    host.tppY = 12;
+    host.printer = &surface;
     for (const char* end : {"##FINTAB", "##FINTAC01", "##FINITAB"}) {
         render(crlf({"##TAB01020001", "cell¶", end, "##ALDR", "r¶"}), surface, true);
         // 600 x 12 twips, not the paper's width nor the last cell's edge.
@@ -81,10 +81,10 @@ TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
     ASSERT_TRUE(dir.isValid());
 
     renderState().EnImpression = 0;
-    EXPECT_EQ(tags::pasDegrade(), 15);
-    hote.tppY = 0.4;
-    EXPECT_EQ(tags::pasDegrade(), 1);
-    hote.tppY = 15;
+    EXPECT_EQ(tags::noGradient(), 15);
+    host.tppY = 0.4;
+    EXPECT_EQ(tags::noGradient(), 1);
+    host.tppY = 15;
 
     struct Case {
         int dpi;
@@ -98,13 +98,13 @@ TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
         printer.setResolution(c.dpi);
         PrinterSurface paper(printer);
         paper.setDrawWidth(c.drawWidth);
-        hote.printer = &paper;
+        host.printer = &paper;
         renderState().SurfaceDessin = &paper;
         renderState().EnImpression = -1;
-        EXPECT_EQ(tags::pasDegrade(), c.step) << c.dpi << " dpi, width " << c.drawWidth;
+        EXPECT_EQ(tags::noGradient(), c.step) << c.dpi << " dpi, width " << c.drawWidth;
         paper.endDoc();
     }
-    hote.printer = nullptr;
+    host.printer = nullptr;
     renderState().SurfaceDessin = nullptr;
 }
 

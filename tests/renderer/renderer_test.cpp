@@ -7,8 +7,8 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/recording_surface.h"
 #include "qt_print.h"
-#include "renderer/hote_rendu.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
+#include "renderer/render_host.h"
 #include "renderer/tag_support.h"
 #include "rendering_fixture.h"
 
@@ -149,7 +149,7 @@ TEST_F(Rendering, ResetRestoresItsFieldsAndLeavesTheOthers) {
     EXPECT_EQ(surface.drawWidth(), 1);
     EXPECT_EQ(surface.drawMode(), 9);
     EXPECT_EQ(forme.box.selStart(), 0);
-    EXPECT_EQ(hote.pointeurs, std::vector<int>{11});
+    EXPECT_EQ(host.pointeurs, std::vector<int>{11});
 }
 
 TEST_F(Rendering, RightMarginIsTheBoxOnScreenAndTheColumnOnPaper) {
@@ -161,7 +161,7 @@ TEST_F(Rendering, RightMarginIsTheBoxOnScreenAndTheColumnOnPaper) {
     renderState().EnImpression = -1;
     InitialiserRendu();
     EXPECT_EQ(renderState().MargeDroite, 9000);
-    hote.tppY = 12; // a screen of 120 dpi: the column is still 600 of its pixels
+    host.tppY = 12; // a screen of 120 dpi: the column is still 600 of its pixels
     InitialiserRendu();
     EXPECT_EQ(renderState().MargeDroite, 7200);
 }
@@ -170,14 +170,14 @@ TEST_F(Rendering, ScreenRenderingEndsWithHeightFinPageAndDefaultPointer) {
     render(crlf({"##SI20", "line¶", "tail"}));
     EXPECT_EQ(renderState().FinPage, 480);
     EXPECT_EQ(surface.height(), 32);
-    EXPECT_EQ(hote.pointeurs, (std::vector<int>{11, 0}));
+    EXPECT_EQ(host.pointeurs, (std::vector<int>{11, 0}));
     EXPECT_EQ(log.lines().back(), QStringLiteral("height surface=PictureTEXTE px=32"));
 }
 
 TEST_F(Rendering, PrintingKeepsHeightAndPointerAndWidensThePrinterLines) {
     TraceLog paperLog;
     RecordingSurface paper(QStringLiteral("Printer"), paperLog, 11000, 16000);
-    hote.printer = &paper;
+    host.printer = &paper;
     use(paper);
     renderState().EnImpression = -1;
     forme.box.setText(crlf({"abc¶", "def¶"}));
@@ -185,7 +185,7 @@ TEST_F(Rendering, PrintingKeepsHeightAndPointerAndWidensThePrinterLines) {
     EXPECT_EQ(renderState().FinPage, 0);
     EXPECT_EQ(paper.height(), 16000);
     EXPECT_EQ(paper.drawWidth(), 3);
-    EXPECT_EQ(hote.pointeurs, std::vector<int>{11});
+    EXPECT_EQ(host.pointeurs, std::vector<int>{11});
     EXPECT_FALSE(paperLog.text().contains(QLatin1String("height ")));
 
     // A surface other than the printer gets the screen width while printing.
@@ -237,7 +237,7 @@ TEST_F(Rendering, MissingSurfaceOrSourceIsSkippedWithoutHarm) {
     renderState().SurfaceDessin = nullptr;
     render(crlf({"##SI12", "##PLOUF", "text¶"}));
     EXPECT_TRUE(log.lines().isEmpty());
-    EXPECT_EQ(hote.pointeurs, (std::vector<int>{11, 0}));
+    EXPECT_EQ(host.pointeurs, (std::vector<int>{11, 0}));
 
     use(surface);
     renderState().FormeSource = nullptr;

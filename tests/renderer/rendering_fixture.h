@@ -4,8 +4,8 @@
 #include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/recording_surface.h"
-#include "renderer/hote_rendu.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
+#include "renderer/render_host.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,12 +24,12 @@ public:
     MarkupBox box;
 };
 
-class Hote : public HoteRendu {
+class Hote : public RenderHost {
 public:
-    void setPointeurSouris(int p) override { pointeurs.push_back(p); }
-    double twipsParPixelY() const override { return tppY; }
-    InterfaceSurface* imprimante() override { return printer; }
-    void dessinerBandes(std::int16_t schema) override {
+    void setPointer(int p) override { pointeurs.push_back(p); }
+    double twipsPerPixelY() const override { return tppY; }
+    InterfaceSurface* printerSurface() override { return printer; }
+    void drawBands(std::int16_t schema) override {
         schemas.push_back(schema);
         if (bandes) bandes->line(0, 0, 100, 900, 0); // the bands move only their own pen
     }
@@ -53,11 +53,11 @@ class Rendering : public testing::Test {
 protected:
     void SetUp() override {
         renderState() = EtatRendu{};
-        installerHoteRendu(&hote);
+        installRenderHost(&host);
         use(surface);
     }
     void TearDown() override {
-        installerHoteRendu(nullptr);
+        installRenderHost(nullptr);
         renderState() = EtatRendu{};
     }
     void use(InterfaceSurface& s) {
@@ -97,7 +97,7 @@ protected:
     TraceLog log;
     RecordingSurface surface{QStringLiteral("PictureTEXTE"), log, 9000, 1000};
     Forme forme;
-    Hote hote;
+    Hote host;
 };
 
 } // namespace zorv::test

@@ -33,15 +33,15 @@ TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
         EXPECT_EQ(s, c.schema);
         EXPECT_EQ(m.StyleSurvol, c.style);
         const QImage& titre = m.titre->image();
-        const QImage& bas = m.bastitre->image();
+        const QImage& bottom = m.bastitre->image();
         ASSERT_EQ(titre.height(), 60);
-        ASSERT_EQ(bas.height(), 30);
+        ASSERT_EQ(bottom.height(), 30);
         EXPECT_EQ(titre.width(), m.width());
         for (int x : {0, 400, titre.width() - 1}) {
             EXPECT_EQ(titre.pixelColor(x, 0), c.titreHaut);
             EXPECT_EQ(titre.pixelColor(x, 59), c.titreBas);
-            EXPECT_EQ(bas.pixelColor(x, 0), c.basHaut);
-            EXPECT_EQ(bas.pixelColor(x, 29), c.basBas);
+            EXPECT_EQ(bottom.pixelColor(x, 0), c.basHaut);
+            EXPECT_EQ(bottom.pixelColor(x, 29), c.basBas);
         }
     }
     // g = 225 + i / 2 rounded halves to even: rows 1 to 3 are all 226.

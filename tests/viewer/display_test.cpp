@@ -58,11 +58,11 @@ TEST_F(Display, TallPageGetsAScrollBarThatMovesTheText) {
     const int cadre = m->frameqz->height();
     EXPECT_EQ(cadre, m->bastitre->y() - m->titre->y() - 60);
     EXPECT_EQ(m->frameqz->y(), m->titre->y() + 60);
-    const int hauteur = static_cast<int>(m->PictureTEXTE->height());
-    ASSERT_GT(hauteur, cadre);
+    const int height = static_cast<int>(m->PictureTEXTE->height());
+    ASSERT_GT(height, cadre);
     EXPECT_TRUE(m->VScroll1->isVisible());
     EXPECT_EQ(m->VScroll1->min(), 0);
-    EXPECT_EQ(m->VScroll1->max(), hauteur - cadre);
+    EXPECT_EQ(m->VScroll1->max(), height - cadre);
     EXPECT_EQ(m->VScroll1->smallChange(), 10);
     EXPECT_EQ(m->VScroll1->largeChange(), cadre - 15);
     EXPECT_EQ(m->VScroll1->geometry(),
@@ -104,7 +104,7 @@ TEST_F(Display, IllustrationIsCentredLeftOfTheFrameWhenItHasAWidth) {
 TEST_F(Display, ContentsButtonFollowsTheSummaryField) {
     struct Cas {
         int page;
-        const char* legende;
+        const char* caption;
         const char* tag;
     };
     for (Cas c :
@@ -112,7 +112,7 @@ TEST_F(Display, ContentsButtonFollowsTheSummaryField) {
           Cas{4, "Accueil", "PAG001"}, Cas{5, "Accueil", "PAG001"}}) {
         SCOPED_TRACE(c.page);
         montrer(c.page);
-        EXPECT_EQ(m->Command2->caption(), QString::fromLatin1(c.legende));
+        EXPECT_EQ(m->Command2->caption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(m->Command2->tag, QString::fromLatin1(c.tag));
     }
     montrer(2);

@@ -31,20 +31,20 @@ protected:
 };
 
 TEST_F(Host, LinkControlsArePlacedOnTheTextBox) {
-    Label* lien = m->Labelien[0];
-    EXPECT_EQ(lien->parentWidget(), m->PictureTEXTE);
-    EXPECT_TRUE(lien->isVisible());
-    EXPECT_EQ(lien->caption(), QStringLiteral("la leçon"));
-    EXPECT_EQ(lien->tag, QStringLiteral("PAG012"));
-    EXPECT_GT(lien->x(), 20); // after 'Voir ' at 20 pixels
-    EXPECT_EQ(lien->y(), 0);
+    Label* link = m->Labelien[0];
+    EXPECT_EQ(link->parentWidget(), m->PictureTEXTE);
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_EQ(link->caption(), QStringLiteral("la leçon"));
+    EXPECT_EQ(link->tag, QStringLiteral("PAG012"));
+    EXPECT_GT(link->x(), 20); // after 'Voir ' at 20 pixels
+    EXPECT_EQ(link->y(), 0);
     EXPECT_FALSE(m->Labelien[1]->isVisible());
 
     Image* icone = m->Imagelien[0];
     EXPECT_EQ(icone->parentWidget(), m->PictureTEXTE);
     EXPECT_EQ(icone->tag, QStringLiteral("PAG030"));
     EXPECT_EQ(icone->size(), QSize(32, 32));
-    EXPECT_GE(icone->x(), lien->x() + lien->width());
+    EXPECT_GE(icone->x(), link->x() + link->width());
     Image* video = m->Imagelien[1];
     EXPECT_EQ(video->tag, QStringLiteral("EXE023"));
     EXPECT_EQ(video->toolTip(), QStringLiteral("Vidéo du montage"));

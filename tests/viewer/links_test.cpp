@@ -64,36 +64,36 @@ protected:
 };
 
 TEST_F(Liens, TextLinkSitsAtThePenAndItsClickFollowsItsTag) {
-    Label* lien = m->Labelien[0];
-    ASSERT_TRUE(lien->isVisible());
-    EXPECT_EQ(lien->parentWidget(), m->PictureTEXTE);
-    EXPECT_EQ(lien->caption(), QStringLiteral("Voir la leçon"));
-    EXPECT_EQ(lien->tag, QStringLiteral("PAG012"));
-    EXPECT_EQ(lien->pos(),
+    Label* link = m->Labelien[0];
+    ASSERT_TRUE(link->isVisible());
+    EXPECT_EQ(link->parentWidget(), m->PictureTEXTE);
+    EXPECT_EQ(link->caption(), QStringLiteral("Voir la leçon"));
+    EXPECT_EQ(link->tag, QStringLiteral("PAG012"));
+    EXPECT_EQ(link->pos(),
               QPoint(pixels(m->PictureTEXTE->textWidth(QStringLiteral("Accueil "))), 0));
-    EXPECT_EQ(lien->mousePointer(), pointers::Link);
+    EXPECT_EQ(link->mousePointer(), pointers::Link);
 
-    cliquer(lien);
+    cliquer(link);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
-    EXPECT_EQ(lien->mousePointer(), pointers::Link);
+    EXPECT_EQ(link->mousePointer(), pointers::Link);
     EXPECT_EQ(m->pointeurSouris(), pointers::Default);
     // Page 12 claimed element 0 again, the lowest free one, for its own link; its second
     // link tag, whose only "#" ends the line, claimed nothing.
-    EXPECT_EQ(lien->tag, QStringLiteral("PAG001"));
+    EXPECT_EQ(link->tag, QStringLiteral("PAG001"));
     EXPECT_FALSE(m->Labelien[1]->isVisible());
     EXPECT_TRUE(m->Labelien[1]->tag.isEmpty());
 }
 
 TEST_F(Liens, ALinkGoesIntoTheBoxTheMarkupDrawsOnAndStaysThere) {
     montrer(43);
-    Label* lien = m->Labelien[0];
-    EXPECT_EQ(lien->parentWidget(), m->titre);
-    EXPECT_TRUE(lien->isVisible());
+    Label* link = m->Labelien[0];
+    EXPECT_EQ(link->parentWidget(), m->titre);
+    EXPECT_TRUE(link->isVisible());
     montrer(30); // released, hidden, still in the title strip
-    EXPECT_EQ(lien->parentWidget(), m->titre);
-    EXPECT_FALSE(lien->isVisible());
+    EXPECT_EQ(link->parentWidget(), m->titre);
+    EXPECT_FALSE(link->isVisible());
     montrer(12);
-    EXPECT_EQ(lien->parentWidget(), m->PictureTEXTE);
+    EXPECT_EQ(link->parentWidget(), m->PictureTEXTE);
 }
 
 TEST_F(Liens, IconLinkShowsItsPictureAndItsClickFollowsItsTag) {

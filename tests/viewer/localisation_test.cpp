@@ -59,7 +59,7 @@ protected:
         return plein;
     }
     QString donnees(QString nom) {
-        chercherFichierDonnees(nom, programme, disque, boites);
+        findDataFile(nom, programme, disque, boites);
         return nom;
     }
     QString video(QString nom) {

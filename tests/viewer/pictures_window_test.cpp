@@ -93,8 +93,8 @@ TEST_F(PicturesWindow, TheIllustrationBoxIsLaidOutFromTheMarkup) {
     EXPECT_EQ(multim->PictureTEXTE->QWidget::width(), 520);
     EXPECT_EQ(multim->PICTUREILLUS->QWidget::width(), 220);
     EXPECT_TRUE(multim->PICTUREILLUS->isVisibleTo(multim.get()));
-    const int gauche = multim->PICTUREILLUS->QWidget::x();
-    EXPECT_EQ(gauche, (multim->frameqz->x() - 220) / 2);
+    const int left = multim->PICTUREILLUS->QWidget::x();
+    EXPECT_EQ(left, (multim->frameqz->x() - 220) / 2);
     EXPECT_LT(multim->PICTUREILLUS->QWidget::height(), 420);
     EXPECT_GT(multim->PICTUREILLUS->QWidget::height(), 150);
 }

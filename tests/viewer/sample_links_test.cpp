@@ -38,9 +38,9 @@ protected:
         ADD_FAILURE() << "no link image " << tag.toStdString();
         return nullptr;
     }
-    void suivre(QWidget* lien, const char* page) {
-        ASSERT_NE(lien, nullptr);
-        cliquer(lien);
+    void suivre(QWidget* link, const char* page) {
+        ASSERT_NE(link, nullptr);
+        cliquer(link);
         ASSERT_EQ(v.pageAffichee(), QString::fromLatin1(page));
     }
 };

@@ -71,9 +71,9 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
     EXPECT_TRUE(aDuTexte(m.PictureTEXTE->image()));
 
     // The bottom strip keeps the start-up bands (scheme 2); links turn bold under the pointer.
-    const QImage& bas = m.bastitre->image();
-    EXPECT_EQ(bas.pixelColor(10, 0), QColor(255, 255, 255));
-    EXPECT_EQ(bas.pixelColor(10, 29), QColor(255, 226, 197));
+    const QImage& bottom = m.bastitre->image();
+    EXPECT_EQ(bottom.pixelColor(10, 0), QColor(255, 255, 255));
+    EXPECT_EQ(bottom.pixelColor(10, 29), QColor(255, 226, 197));
     EXPECT_EQ(m.StyleSurvol, 0);
 
     // Indexes within 0 to N give a table of exactly N + 1 entries; page numbers above N
@@ -86,14 +86,14 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
 
 TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
     struct Cas {
-        int largeur;
+        int width;
         bool refus;
         bool maximisee;
     };
     for (Cas c : {Cas{699, true, false}, Cas{700, false, true}, Cas{810, false, true},
                   Cas{811, false, false}}) {
-        SCOPED_TRACE(c.largeur);
-        Visionneur v(c.largeur, 700);
+        SCOPED_TRACE(c.width);
+        Visionneur v(c.width, 700);
         v.cours(petitCours());
         std::optional<int> statut = v.demarrer();
         Multim& m = v.fenetre();

@@ -68,31 +68,31 @@ HoteTraceImages::HoteTraceImages(TraceLog* log, InterfaceSurface& texte,
 
 HoteTraceImages::~HoteTraceImages() = default;
 
-InterfaceSurface* HoteTraceImages::boite(Boite quelle) {
-    switch (quelle) {
-    case Boite::Titre:
+InterfaceSurface* HoteTraceImages::box(Box which) {
+    switch (which) {
+    case Box::Title:
         return titre_.get();
-    case Boite::Texte:
+    case Box::Text:
         return &texte_;
-    case Boite::Illustration:
+    case Box::Picture:
         return illustration_.get();
     }
     return nullptr;
 }
 
-void HoteTraceImages::surfaceChoisie(InterfaceSurface& boite) {
-    if (log_) log_->add(QStringLiteral("surface name=%1").arg(boite.name()));
+void HoteTraceImages::surfaceChosen(InterfaceSurface& box) {
+    if (log_) log_->add(QStringLiteral("surface name=%1").arg(box.name()));
 }
 
-void HoteTraceImages::chercherFichierDonnees(QString& nom) {
-    zorv::chercherFichierDonnees(nom, dossierProgramme_, disque_, *boites_);
+void HoteTraceImages::findDataFile(QString& nom) {
+    zorv::findDataFile(nom, dossierProgramme_, disque_, *boites_);
 }
 
-bool HoteTraceImages::chargerImagaff(const QString& chemin) {
+bool HoteTraceImages::loadImagaff(const QString& chemin) {
     const QImage image = readPicture(chemin);
     if (image.isNull()) return false;
-    largeur_ = image.width() * twipsParPixelX();
-    hauteur_ = image.height() * twipsParPixelY();
+    largeur_ = image.width() * twipsPerPixelX();
+    hauteur_ = image.height() * twipsPerPixelY();
     return true;
 }
 

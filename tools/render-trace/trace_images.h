@@ -40,12 +40,12 @@ public:
                     const DriveTable& lecteurs);
     ~HoteTraceImages() override;
 
-    InterfaceSurface* boite(Boite quelle) override;
-    void surfaceChoisie(InterfaceSurface& boite) override;
-    void chercherFichierDonnees(QString& nom) override;
-    bool chargerImagaff(const QString& chemin) override;
-    double largeurImagaff() const override { return largeur_; }
-    double hauteurImagaff() const override { return hauteur_; }
+    InterfaceSurface* box(Box which) override;
+    void surfaceChosen(InterfaceSurface& box) override;
+    void findDataFile(QString& nom) override;
+    bool loadImagaff(const QString& chemin) override;
+    double imagaffWidth() const override { return largeur_; }
+    double imagaffHeight() const override { return hauteur_; }
 
     // A path as traces write it.
     QString lisible(const QString& chemin) const;

@@ -22,10 +22,9 @@ const Liste* liste(int n) {
 }
 
 // An element that remembers what the tags gave it and writes one line each time it shows.
-class ElementTrace : public ControleLien {
+class ElementTrace : public LinkControl {
 public:
-    ElementTrace(PoolLiens pool, int index, TraceLog* log)
-        : pool_(pool), index_(index), log_(log) {}
+    ElementTrace(LinkPool pool, int index, TraceLog* log) : pool_(pool), index_(index), log_(log) {}
 
     QString tag() const override { return tag_; }
     void setTag(const QString& tag) override { tag_ = tag; }
@@ -33,7 +32,7 @@ public:
     void setLeft(double twips) override { x_ = twips; }
     void setTop(double twips) override { y_ = twips; }
     double width() const override {
-        if (pool_ == PoolLiens::Labelien) {
+        if (pool_ == LinkPool::Labelien) {
             qsizetype longest = 0;
             for (const QString& l : caption_.split(QStringLiteral("\r\n")))
                 longest = std::max(longest, l.size());
@@ -87,21 +86,21 @@ public:
 
 private:
     void label() const {
-        if (pool_ != PoolLiens::Labelien) throw StepError("not a label");
+        if (pool_ != LinkPool::Labelien) throw StepError("not a label");
     }
     void image() const {
-        if (pool_ != PoolLiens::Imagelien) throw StepError("not an image");
+        if (pool_ != LinkPool::Imagelien) throw StepError("not an image");
     }
 
     QString ligne() const {
         const QString debut =
             QStringLiteral("place pool=%1 element=%2 surface=%3 x=%4 y=%5 width=%6")
-                .arg(pool_ == PoolLiens::Labelien ? QStringLiteral("Labelien")
-                                                  : QStringLiteral("Imagelien"))
+                .arg(pool_ == LinkPool::Labelien ? QStringLiteral("Labelien")
+                                                 : QStringLiteral("Imagelien"))
                 .arg(index_)
                 .arg(conteneur_.isEmpty() ? QStringLiteral("none") : conteneur_, traceTwips(x_),
                      traceTwips(y_), traceTwips(width()));
-        if (pool_ == PoolLiens::Labelien)
+        if (pool_ == LinkPool::Labelien)
             return debut + QStringLiteral(" caption=%1 tag=%2 font=%3 size=%4 bold=%5 italic=%6 "
                                           "color=%7")
                                .arg(traceText(caption_), traceText(tag_), traceText(font_.name),
@@ -114,7 +113,7 @@ private:
                            .arg(image, traceText(tag_), traceText(bulle_));
     }
 
-    PoolLiens pool_;
+    LinkPool pool_;
     int index_;
     TraceLog* log_;
     QString tag_;
@@ -138,34 +137,34 @@ void verifierMenu(int bouton, int item, int champ) {
 
 HoteTraceLiens::HoteTraceLiens(TraceLog* log) : log_(log) {
     for (int i = 0; i < 30; ++i)
-        labels_.push_back(std::make_unique<ElementTrace>(PoolLiens::Labelien, i, log));
+        labels_.push_back(std::make_unique<ElementTrace>(LinkPool::Labelien, i, log));
     for (int i = 0; i < 18; ++i)
-        images_.push_back(std::make_unique<ElementTrace>(PoolLiens::Imagelien, i, log));
+        images_.push_back(std::make_unique<ElementTrace>(LinkPool::Imagelien, i, log));
 }
 
 HoteTraceLiens::~HoteTraceLiens() = default;
 
-int HoteTraceLiens::nombreLiens(PoolLiens pool) const {
-    return static_cast<int>(pool == PoolLiens::Labelien ? labels_.size() : images_.size());
+int HoteTraceLiens::linkCount(LinkPool pool) const {
+    return static_cast<int>(pool == LinkPool::Labelien ? labels_.size() : images_.size());
 }
 
-ControleLien* HoteTraceLiens::lien(PoolLiens pool, int index) {
-    auto& v = pool == PoolLiens::Labelien ? labels_ : images_;
+LinkControl* HoteTraceLiens::link(LinkPool pool, int index) {
+    auto& v = pool == LinkPool::Labelien ? labels_ : images_;
     return index >= 0 && index < static_cast<int>(v.size()) ? v[static_cast<size_t>(index)].get()
                                                             : nullptr;
 }
 
-bool HoteTraceLiens::accueilleLiens(const InterfaceSurface& surface) const {
-    return &surface != const_cast<HoteTraceLiens*>(this)->imprimante();
+bool HoteTraceLiens::takesLinks(const InterfaceSurface& surface) const {
+    return &surface != const_cast<HoteTraceLiens*>(this)->printerSurface();
 }
 
-QString HoteTraceLiens::menuFlottant(int bouton, int item, int champ) const {
+QString HoteTraceLiens::floatingMenu(int bouton, int item, int champ) const {
     verifierMenu(bouton, item, champ);
     return menus_[static_cast<size_t>(bouton)][static_cast<size_t>(item)]
                  [static_cast<size_t>(champ)];
 }
 
-void HoteTraceLiens::setMenuFlottant(int bouton, int item, int champ, const QString& texte) {
+void HoteTraceLiens::setFloatingMenu(int bouton, int item, int champ, const QString& texte) {
     verifierMenu(bouton, item, champ);
     auto& entree = menus_[static_cast<size_t>(bouton)][static_cast<size_t>(item)];
     entree[static_cast<size_t>(champ)] = texte;
@@ -177,15 +176,15 @@ void HoteTraceLiens::setMenuFlottant(int bouton, int item, int champ, const QStr
                       .arg(traceText(entree[1]), traceText(entree[2])));
 }
 
-void HoteTraceLiens::setLegende(const QString& legende) {
-    if (log_) log_->add(QStringLiteral("title text=%1").arg(traceText(legende)));
+void HoteTraceLiens::setWindowCaption(const QString& caption) {
+    if (log_) log_->add(QStringLiteral("title text=%1").arg(traceText(caption)));
 }
 
-void HoteTraceLiens::montrerPanneauVideo() {
+void HoteTraceLiens::showVideoPanel() {
     if (log_) log_->add(QStringLiteral("video file=%1").arg(traceText(renderState().FichierVideo)));
 }
 
-QImage HoteTraceLiens::imageListe(int l, int numero) const {
+QImage HoteTraceLiens::listImage(int l, int numero) const {
     const Liste* li = liste(l);
     if (!li || numero < 1 || numero > li->count) return {};
     QImage image(li->width, li->height, QImage::Format_RGB32);

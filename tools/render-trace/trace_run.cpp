@@ -7,8 +7,8 @@
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/recording_surface.h"
-#include "renderer/hote_rendu.h"
-#include "renderer/rendu.h"
+#include "renderer/render.h"
+#include "renderer/render_host.h"
 
 #include <functional>
 
@@ -28,11 +28,11 @@ private:
 // The host of a page rendered alone: the only printer is the surface itself when printing.
 class Hote : public HoteTraceImages {
 public:
-    Hote(InterfaceSurface* imprimante, TraceLog* log, InterfaceSurface& texte,
+    Hote(InterfaceSurface* printerSurface, TraceLog* log, InterfaceSurface& texte,
          const TraceOptions& options)
         : HoteTraceImages(log, texte, options.dossierProgramme, options.lecteurs),
-          imprimante_(imprimante) {}
-    InterfaceSurface* imprimante() override { return imprimante_; }
+          imprimante_(printerSurface) {}
+    InterfaceSurface* printerSurface() override { return imprimante_; }
 
 private:
     InterfaceSurface* imprimante_;
@@ -43,8 +43,8 @@ void rendre(InterfaceSurface& surface, MarkupForm& forme, const TraceOptions& op
             TraceLog* log, const std::function<void(const EtatRendu&)>& after) {
     EtatRendu& e = renderState();
     if (options.freshState) e = EtatRendu{};
-    Hote hote(options.impression ? &surface : nullptr, log, surface, options);
-    installerHoteRendu(&hote);
+    Hote host(options.impression ? &surface : nullptr, log, surface, options);
+    installRenderHost(&host);
     e.SurfaceDessin = &surface;
     e.FormeSource = &forme;
     e.EnImpression = options.impression ? -1 : 0;
@@ -54,7 +54,7 @@ void rendre(InterfaceSurface& surface, MarkupForm& forme, const TraceOptions& op
     e.EnImpression = 0;
     e.SurfaceDessin = nullptr;
     e.FormeSource = nullptr;
-    installerHoteRendu(nullptr);
+    installRenderHost(nullptr);
 }
 
 } // namespace

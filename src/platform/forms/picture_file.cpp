@@ -84,20 +84,20 @@ bool complete(PictureFormat f, const QByteArray& c) {
         const std::uint32_t enTete = word32(c, 14);
         if (enTete < 12 || debutPixels < 14 + enTete) return false;
         const bool ancien = enTete == 12;
-        const std::int64_t largeur =
+        const std::int64_t width =
             ancien ? word16(c, 18) : static_cast<std::int32_t>(word32(c, 18));
-        std::int64_t hauteur = ancien ? word16(c, 20) : static_cast<std::int32_t>(word32(c, 22));
+        std::int64_t height = ancien ? word16(c, 20) : static_cast<std::int32_t>(word32(c, 22));
         const int bits = ancien ? word16(c, 24) : word16(c, 28);
         const std::uint32_t compression = ancien ? 0 : word32(c, 30);
-        if (hauteur < 0) hauteur = -hauteur;
-        if (largeur <= 0 || hauteur <= 0 || bits <= 0) return false;
+        if (height < 0) height = -height;
+        if (width <= 0 || height <= 0 || bits <= 0) return false;
         if (compression == 1 || compression == 2) {
             // Run-length pixels: their size is in the header, or unknown.
             const std::uint32_t taille = word32(c, 34);
             return std::int64_t(debutPixels) + taille <= c.size();
         }
-        const std::int64_t ligne = ((largeur * bits + 31) / 32) * 4;
-        return std::int64_t(debutPixels) + ligne * hauteur <= c.size();
+        const std::int64_t ligne = ((width * bits + 31) / 32) * 4;
+        return std::int64_t(debutPixels) + ligne * height <= c.size();
     }
     case PictureFormat::Icon: {
         // Every image the directory names must be in the file.

@@ -1,13 +1,13 @@
 // The render loop, the text runs and the reset of the renderer state. Every statement runs
 // as one resume-next step: a failing one is skipped, the next one runs, nothing reaches the
 // caller.
-#include "renderer/rendu.h"
+#include "renderer/render.h"
 
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/resume.h"
 #include "platform/forms/markup_box.h"
-#include "renderer/hote_rendu.h"
+#include "renderer/render_host.h"
 #include "renderer/tag_support.h"
 
 namespace zorv {
@@ -15,35 +15,35 @@ namespace zorv {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr QChar kPiedDeMouche(0xB6); // "¶": ends the visual line when it ends the line
+constexpr QChar kPilcrow(0xB6); // "¶": ends the visual line when it ends the line
 
-MarkupBox& boiteCode() {
+MarkupBox& codeBox() {
     MarkupForm* forme = renderState().FormeSource;
     if (!forme) throw StepError("no source window");
     return forme->code();
 }
 
-void texteRun(const QString& ligne) {
+void textRun(const QString& ligne) {
     EtatRendu& e = renderState();
-    const bool finVisuelle = ligne.endsWith(kPiedDeMouche);
+    const bool finVisuelle = ligne.endsWith(kPilcrow);
     const QString run = finVisuelle ? ligne.chopped(1) : ligne;
 
     if (e.Alignement == 1) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
             s.setCurrentX((marges - s.textWidth(run)) / 2);
         });
     } else if (e.Alignement == 2) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             s.setCurrentX(e.MargeDroite - s.textWidth(run));
         });
     }
 
     if (e.DecalageVertical != 0)
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             s.setCurrentY(s.currentY() + e.DecalageVertical);
         });
 
@@ -51,29 +51,29 @@ void texteRun(const QString& ligne) {
         Colour couleur = 0;
         std::int32_t x = 0;
         std::int32_t y = 0;
-        step([&] { couleur = surfaceDessin().foreColor(); });
-        step([&] { x = toInt32(surfaceDessin().currentX()); });
-        step([&] { y = toInt32(surfaceDessin().currentY()); });
-        step([&] { surfaceDessin().setForeColor(paletteColour(e.CouleurRelief)); });
+        step([&] { couleur = drawingSurface().foreColor(); });
+        step([&] { x = toInt32(drawingSurface().currentX()); });
+        step([&] { y = toInt32(drawingSurface().currentY()); });
+        step([&] { drawingSurface().setForeColor(paletteColour(e.CouleurRelief)); });
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             s.setCurrentX(s.currentX() + mulInt16(15, e.EpaisseurRelief));
         });
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             s.setCurrentY(s.currentY() + mulInt16(15, e.EpaisseurRelief));
         });
-        step([&] { surfaceDessin().print(run); });
-        step([&] { surfaceDessin().setForeColor(couleur); });
-        step([&] { surfaceDessin().setCurrentX(x); });
-        step([&] { surfaceDessin().setCurrentY(y); });
+        step([&] { drawingSurface().print(run); });
+        step([&] { drawingSurface().setForeColor(couleur); });
+        step([&] { drawingSurface().setCurrentX(x); });
+        step([&] { drawingSurface().setCurrentY(y); });
     }
 
-    step([&] { surfaceDessin().print(run); });
+    step([&] { drawingSurface().print(run); });
 
     if (e.DecalageVertical != 0) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             s.setCurrentY(s.currentY() - e.DecalageVertical);
         });
         e.DecalageVertical = 0;
@@ -81,23 +81,23 @@ void texteRun(const QString& ligne) {
 
     if (finVisuelle) {
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
+            InterfaceSurface& s = drawingSurface();
             const double interligne = s.textHeight(QStringLiteral("Wq")) * e.Interligne;
             s.setCurrentY(s.currentY() + interligne);
         });
-        step([&] { surfaceDessin().setCurrentX(e.MargeGauche); });
+        step([&] { drawingSurface().setCurrentX(e.MargeGauche); });
     }
 }
 
-void finRendu() {
+void endRender() {
     EtatRendu& e = renderState();
     if (e.EnImpression == 0) {
-        step([&] { e.FinPage = toInt32(surfaceDessin().currentY()); });
+        step([&] { e.FinPage = toInt32(drawingSurface().currentY()); });
         step([&] {
-            InterfaceSurface& s = surfaceDessin();
-            s.setHeight(s.currentY() / hoteRendu().twipsParPixelY());
+            InterfaceSurface& s = drawingSurface();
+            s.setHeight(s.currentY() / renderHost().twipsPerPixelY());
         });
-        step([] { hoteRendu().setPointeurSouris(0); });
+        step([] { renderHost().setPointer(0); });
     } else {
         e.FinPage = 0;
     }
@@ -111,16 +111,16 @@ void InitialiserRendu() {
 
     e.PrefixeLien.clear();
 
-    step([] { surfaceDessin().setFontSize(10); });
-    step([] { surfaceDessin().setFontName(QStringLiteral("Arial")); });
-    step([] { surfaceDessin().setFontBold(false); });
-    step([] { surfaceDessin().setFontUnderline(false); });
-    step([] { surfaceDessin().setFontItalic(false); });
+    step([] { drawingSurface().setFontSize(10); });
+    step([] { drawingSurface().setFontName(QStringLiteral("Arial")); });
+    step([] { drawingSurface().setFontBold(false); });
+    step([] { drawingSurface().setFontUnderline(false); });
+    step([] { drawingSurface().setFontItalic(false); });
 
-    step([] { surfaceDessin().setForeColor(paletteColour(0)); });
+    step([] { drawingSurface().setForeColor(paletteColour(0)); });
 
-    step([] { surfaceDessin().setCurrentX(0); });
-    step([] { surfaceDessin().setCurrentY(0); });
+    step([] { drawingSurface().setCurrentX(0); });
+    step([] { drawingSurface().setCurrentY(0); });
 
     e.EpaisseurRelief = 0;
     e.Alignement = 0;
@@ -134,31 +134,31 @@ void InitialiserRendu() {
 
     step([&] {
         // On paper the text column is 600 screen pixels whatever the sheet's width.
-        e.MargeDroite = impression ? toInt16(600 * hoteRendu().twipsParPixelY())
-                                   : toInt16(surfaceDessin().scaleWidth());
+        e.MargeDroite = impression ? toInt16(600 * renderHost().twipsPerPixelY())
+                                   : toInt16(drawingSurface().scaleWidth());
     });
 
-    step([] { surfaceDessin().setDrawWidth(1); });
+    step([] { drawingSurface().setDrawWidth(1); });
     if (impression)
         step([] {
-            if (InterfaceSurface* imprimante = hoteRendu().imprimante())
-                imprimante->setDrawWidth(3);
+            if (InterfaceSurface* printerSurface = renderHost().printerSurface())
+                printerSurface->setDrawWidth(3);
         });
 
-    step([] { hoteRendu().setPointeurSouris(11); });
+    step([] { renderHost().setPointer(11); });
 
-    step([] { boiteCode().setSelStart(0); });
+    step([] { codeBox().setSelStart(0); });
 
-    if (e.FinPage != 0) step([&] { surfaceDessin().setCurrentY(e.FinPage); });
-    step([] { surfaceDessin().print(QString(), true); });
-    step([&] { surfaceDessin().setCurrentY(e.FinPage); });
+    if (e.FinPage != 0) step([&] { drawingSurface().setCurrentY(e.FinPage); });
+    step([] { drawingSurface().print(QString(), true); });
+    step([&] { drawingSurface().setCurrentY(e.FinPage); });
 }
 
 void RendreCode() {
     InitialiserRendu();
 
     step([] {
-        MarkupBox& code = boiteCode();
+        MarkupBox& code = codeBox();
         for (;;) {
             const int s = code.selStart();
             const int q = code.find(kCrLf, s, code.length());
@@ -169,13 +169,13 @@ void RendreCode() {
             if (ligne.startsWith(QLatin1String("##")))
                 TraiterBalise(ligne);
             else
-                texteRun(ligne);
+                textRun(ligne);
             // q is ours: whatever a tag did to the selection, the walk goes on after this line.
             code.setSelStart(q + 2);
         }
     });
 
-    finRendu();
+    endRender();
 }
 
 } // namespace zorv

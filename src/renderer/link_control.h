@@ -13,11 +13,11 @@ namespace zorv {
 class InterfaceSurface;
 
 // The two pools: 30 labels (text links) and 18 images (icon links, floating-menu buttons).
-enum class PoolLiens { Labelien, Imagelien };
+enum class LinkPool { Labelien, Imagelien };
 
-class ControleLien {
+class LinkControl {
 public:
-    virtual ~ControleLien() = default;
+    virtual ~LinkControl() = default;
 
     // A link code, "FLOTTANT", or empty when the element is free.
     virtual QString tag() const = 0;

@@ -2,7 +2,7 @@
 // What the page renderer asks of the window it draws for (the main window, or the tools and
 // tests that stand in for it). Every member has a harmless default so that a host
 // implements only what it has; the tag families that need more add members here.
-#include "renderer/controle_lien.h"
+#include "renderer/link_control.h"
 
 #include <QImage>
 #include <QString>
@@ -13,68 +13,68 @@ namespace zorv {
 
 class InterfaceSurface;
 
-class HoteRendu {
+class RenderHost {
 public:
-    virtual ~HoteRendu() = default;
+    virtual ~RenderHost() = default;
 
     // Mouse pointer of the main window: 0 default, 11 hourglass, 99 custom.
-    virtual void setPointeurSouris(int pointers) {}
+    virtual void setPointer(int pointer) {}
 
     // The screen's twips per pixel (15 on a 96-dpi screen).
-    virtual double twipsParPixelX() const { return 15.0; }
-    virtual double twipsParPixelY() const { return 15.0; }
+    virtual double twipsPerPixelX() const { return 15.0; }
+    virtual double twipsPerPixelY() const { return 15.0; }
 
     // The printer, whose line width the reset sets while printing (nullptr: none).
-    virtual InterfaceSurface* imprimante() { return nullptr; }
+    virtual InterfaceSurface* printerSurface() { return nullptr; }
 
     // Paints the main window's title and bottom bands in colour scheme n (tag DGFOND),
     // whatever surface the renderer is drawing on.
-    virtual void dessinerBandes(std::int16_t schema) {}
+    virtual void drawBands(std::int16_t schema) {}
 
     // The link-control pools: how many elements a pool has, and element i (nullptr when
     // there is none). Elements exist for the whole run; nothing is created or destroyed.
-    virtual int nombreLiens(PoolLiens pool) const { return 0; }
-    virtual ControleLien* lien(PoolLiens pool, int index) { return nullptr; }
+    virtual int linkCount(LinkPool pool) const { return 0; }
+    virtual LinkControl* link(LinkPool pool, int index) { return nullptr; }
     // Whether link controls can be placed in the surface: only the window's own boxes can
     // hold them, not paper nor another window's box.
-    virtual bool accueilleLiens(const InterfaceSurface& surface) const { return false; }
+    virtual bool takesLinks(const InterfaceSurface& surface) const { return false; }
 
     // The floating-menu table: [button 0 to 20][item 0 to 9][1 caption, 2 link code]; an
     // index outside it throws StepError.
-    virtual QString menuFlottant(int bouton, int item, int champ) const { return {}; }
-    virtual void setMenuFlottant(int bouton, int item, int champ, const QString& texte) {}
+    virtual QString floatingMenu(int bouton, int item, int champ) const { return {}; }
+    virtual void setFloatingMenu(int bouton, int item, int champ, const QString& texte) {}
 
     // The main window's caption (tag TITBAR).
-    virtual void setLegende(const QString& legende) {}
+    virtual void setWindowCaption(const QString& caption) {}
     // The page names a video (FichierVideo is set): the window is refreshed, the illustration
     // box gets its border, the video panel shows with an empty progress bar.
-    virtual void montrerPanneauVideo() {}
+    virtual void showVideoPanel() {}
 
     // Picture `numero` (from 1) of image list `liste`: 1 the 26 subject pictograms of
     // 32 x 32, 2 the 7 button pictures of 81 x 14; a null image when the list has none.
-    virtual QImage imageListe(int liste, int numero) const { return {}; }
+    virtual QImage listImage(int liste, int numero) const { return {}; }
 
     // The main window's three picture boxes the markup draws on or sizes (tags OBJ and
     // LARGEUR); nullptr where the host has none.
-    enum class Boite { Titre, Texte, Illustration }; // titre, PictureTEXTE, PICTUREILLUS
-    virtual InterfaceSurface* boite(Boite quelle) { return nullptr; }
+    enum class Box { Title, Text, Picture }; // titre, PictureTEXTE, PICTUREILLUS
+    virtual InterfaceSurface* box(Box which) { return nullptr; }
     // The drawing has moved onto one of those boxes (tag OBJ); a host that traces notes it.
-    virtual void surfaceChoisie(InterfaceSurface& boite) {}
+    virtual void surfaceChosen(InterfaceSurface& box) {}
 
     // Locates a picture file named by the markup (ChercherFichierDonnees): rewrites `nom`
     // into the full path found, or "" when the user gave up; a blank name stays as it is.
     // May hold the user in a modal box that asks for the course disc.
-    virtual void chercherFichierDonnees(QString& nom) { nom.clear(); }
+    virtual void findDataFile(QString& nom) { nom.clear(); }
 
     // The measuring image Imagaff: takes the picture of a file; false, keeping the picture it
     // had, when the file holds no picture. Its size, twips.
-    virtual bool chargerImagaff(const QString& chemin) { return false; }
-    virtual double largeurImagaff() const { return 0; }
-    virtual double hauteurImagaff() const { return 0; }
+    virtual bool loadImagaff(const QString& chemin) { return false; }
+    virtual double imagaffWidth() const { return 0; }
+    virtual double imagaffHeight() const { return 0; }
 };
 
 // The host the renderer calls; a default host (doing nothing) until one is installed.
-HoteRendu& hoteRendu();
-void installerHoteRendu(HoteRendu* hote); // nullptr restores the default
+RenderHost& renderHost();
+void installRenderHost(RenderHost* host); // nullptr restores the default
 
 } // namespace zorv

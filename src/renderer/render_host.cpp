@@ -1,0 +1,20 @@
+#include "render_host.h"
+
+namespace zorv {
+
+namespace {
+
+RenderHost* installed = nullptr;
+
+} // namespace
+
+RenderHost& renderHost() {
+    static RenderHost idle;
+    return installed ? *installed : idle;
+}
+
+void installRenderHost(RenderHost* host) {
+    installed = host;
+}
+
+} // namespace zorv

@@ -25,10 +25,10 @@ namespace {
 
 int enfant(int argc, char** argv) {
     QApplication app(argc, argv);
-    zorv::DisplayScreen ecran;
+    zorv::DisplayScreen screen;
     zorv::DialogMessageBoxes messages;
-    zorv::ProcessEnd fin;
-    zorv::Multim multim({ecran, messages, fin, QString::fromLocal8Bit(argv[2]) + u'/'});
+    zorv::ProcessEnd programEnd;
+    zorv::Multim multim({screen, messages, programEnd, QString::fromLocal8Bit(argv[2]) + u'/'});
     multim.Form_Load();
     return multim.TextID->text() == QStringLiteral("1") ? 0 : 3;
 }
@@ -43,9 +43,9 @@ std::string balisage(int page) {
     return s;
 }
 
-void ecrireCours(const std::string& chemin, int pages) {
+void ecrireCours(const std::string& path, int pages) {
     zorv::mkmdb::writeGeneratedCourse(
-        chemin, pages, [](int p) { return "Page " + std::to_string(p); }, balisage);
+        path, pages, [](int p) { return "Page " + std::to_string(p); }, balisage);
 }
 
 double mediane(std::vector<double> v) {

@@ -11,10 +11,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    zorv::DisplayScreen ecran;
+    zorv::DisplayScreen screen;
     zorv::DialogMessageBoxes messages;
-    zorv::ProcessEnd fin;
-    zorv::Multim multim({ecran, messages, fin, zorv::programFolder()});
+    zorv::ProcessEnd programEnd;
+    zorv::Multim multim({screen, messages, programEnd, zorv::programFolder()});
     multim.Form_Load();
     return app.exec();
 }

@@ -24,7 +24,7 @@ public:
     virtual void setTag(const QString& tag) = 0;
 
     // Moves the element into a box of the window; it stays there until moved again.
-    virtual void setConteneur(InterfaceSurface& surface) = 0;
+    virtual void setContainer(InterfaceSurface& surface) = 0;
     // Position of the top-left corner and outer width, twips of the containing box.
     virtual void setLeft(double twips) = 0;
     virtual void setTop(double twips) = 0;
@@ -39,7 +39,7 @@ public:
     virtual void setForeColor(Colour) { throw StepError("not a label"); }
     virtual void setCaption(const QString&) { throw StepError("not a label"); }
 
-    // Images: picture `numero` (from 1) of image list `liste` (1 or 2); a number the list
+    // Images: picture `number` (from 1) of image list `list` (1 or 2); a number the list
     // does not hold fails and the element keeps the picture it showed.
     virtual void setPicture(int, int) { throw StepError("not an image"); }
     virtual void setToolTipText(const QString&) { throw StepError("not an image"); }

@@ -48,10 +48,10 @@ void textRun(const QString& ligne) {
         });
 
     if (e.EpaisseurRelief != 0) {
-        Colour couleur = 0;
+        Colour colour = 0;
         std::int32_t x = 0;
         std::int32_t y = 0;
-        step([&] { couleur = drawingSurface().foreColor(); });
+        step([&] { colour = drawingSurface().foreColor(); });
         step([&] { x = toInt32(drawingSurface().currentX()); });
         step([&] { y = toInt32(drawingSurface().currentY()); });
         step([&] { drawingSurface().setForeColor(paletteColour(e.CouleurRelief)); });
@@ -64,7 +64,7 @@ void textRun(const QString& ligne) {
             s.setCurrentY(s.currentY() + mulInt16(15, e.EpaisseurRelief));
         });
         step([&] { drawingSurface().print(run); });
-        step([&] { drawingSurface().setForeColor(couleur); });
+        step([&] { drawingSurface().setForeColor(colour); });
         step([&] { drawingSurface().setCurrentX(x); });
         step([&] { drawingSurface().setCurrentY(y); });
     }

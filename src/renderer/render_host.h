@@ -41,8 +41,8 @@ public:
 
     // The floating-menu table: [button 0 to 20][item 0 to 9][1 caption, 2 link code]; an
     // index outside it throws StepError.
-    virtual QString floatingMenu(int bouton, int item, int champ) const { return {}; }
-    virtual void setFloatingMenu(int bouton, int item, int champ, const QString& texte) {}
+    virtual QString floatingMenu(int button, int item, int field) const { return {}; }
+    virtual void setFloatingMenu(int button, int item, int field, const QString& texte) {}
 
     // The main window's caption (tag TITBAR).
     virtual void setWindowCaption(const QString& caption) {}
@@ -50,9 +50,9 @@ public:
     // box gets its border, the video panel shows with an empty progress bar.
     virtual void showVideoPanel() {}
 
-    // Picture `numero` (from 1) of image list `liste`: 1 the 26 subject pictograms of
+    // Picture `number` (from 1) of image list `list`: 1 the 26 subject pictograms of
     // 32 x 32, 2 the 7 button pictures of 81 x 14; a null image when the list has none.
-    virtual QImage listImage(int liste, int numero) const { return {}; }
+    virtual QImage listImage(int list, int number) const { return {}; }
 
     // The main window's three picture boxes the markup draws on or sizes (tags OBJ and
     // LARGEUR); nullptr where the host has none.
@@ -61,14 +61,14 @@ public:
     // The drawing has moved onto one of those boxes (tag OBJ); a host that traces notes it.
     virtual void surfaceChosen(InterfaceSurface& box) {}
 
-    // Locates a picture file named by the markup (ChercherFichierDonnees): rewrites `nom`
+    // Locates a picture file named by the markup (ChercherFichierDonnees): rewrites `name`
     // into the full path found, or "" when the user gave up; a blank name stays as it is.
     // May hold the user in a modal box that asks for the course disc.
-    virtual void findDataFile(QString& nom) { nom.clear(); }
+    virtual void findDataFile(QString& name) { name.clear(); }
 
     // The measuring image Imagaff: takes the picture of a file; false, keeping the picture it
     // had, when the file holds no picture. Its size, twips.
-    virtual bool loadImagaff(const QString& chemin) { return false; }
+    virtual bool loadImagaff(const QString& path) { return false; }
     virtual double imagaffWidth() const { return 0; }
     virtual double imagaffHeight() const { return 0; }
 };

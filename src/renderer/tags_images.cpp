@@ -14,8 +14,8 @@ namespace {
 using Box = RenderHost::Box;
 
 // A numeric field as the tags store it: a 16-bit whole number.
-std::int16_t number16(const QString& champ) {
-    return toInt16(fieldNumber(champ));
+std::int16_t number16(const QString& field) {
+    return toInt16(fieldNumber(field));
 }
 
 InterfaceSurface& requiredBox(Box which) {
@@ -38,24 +38,24 @@ bool onWindowBoxes() {
 
 // The image painter: mode 0 at the pen, 1 at the pen then the pen below it, 2 stretched to
 // the six size digits that end the name, the pen below it.
-void DessinerImage(const QString& nom, int mode) {
+void DessinerImage(const QString& name, int mode) {
     EtatRendu& e = renderState();
     RenderHost& host = renderHost();
-    e.FichierImage = nom;
+    e.FichierImage = name;
 
     std::int32_t w = 0;
     std::int32_t h = 0;
     if (mode == 2) {
-        const qsizetype longueur = nom.size();
+        const qsizetype longueur = name.size();
         step([&] {
             if (longueur < 6) throw StepError("no size digits");
-            e.FichierImage = nom.left(longueur - 6);
+            e.FichierImage = name.left(longueur - 6);
         });
         step([&] {
             if (longueur < 6) throw StepError("no size digits");
-            w = 15 * std::int32_t{number16(nom.mid(longueur - 6, 3))};
+            w = 15 * std::int32_t{number16(name.mid(longueur - 6, 3))};
         });
-        step([&] { h = 15 * std::int32_t{number16(nom.right(3))}; });
+        step([&] { h = 15 * std::int32_t{number16(name.right(3))}; });
     }
 
     step([&] { host.findDataFile(e.FichierImage); });

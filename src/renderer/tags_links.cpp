@@ -45,7 +45,7 @@ LinkControl& element(LinkPool pool, int index) {
 // the tag's own properties, shown, then the pen moves right past it. Returns the element.
 template <typename Proprietes> int place(LinkPool pool, Proprietes&& proprietes) {
     const int i = claim(pool);
-    step([&] { element(pool, i).setConteneur(drawingSurface()); });
+    step([&] { element(pool, i).setContainer(drawingSurface()); });
     step([&] { element(pool, i).setLeft(drawingSurface().currentX()); });
     step([&] { element(pool, i).setTop(drawingSurface().currentY()); });
     proprietes(i);
@@ -84,18 +84,18 @@ void printCaption(const QString& caption) {
     step([&] { s.setCurrentY(y); });
 }
 
-void paintImage(int liste, int numero) {
-    const QImage image = renderHost().listImage(liste, numero);
+void paintImage(int list, int number) {
+    const QImage image = renderHost().listImage(list, number);
     if (image.isNull()) throw StepError("no such picture");
     InterfaceSurface& s = drawingSurface();
-    s.paintPicture(image, QStringLiteral("ImageList%1:%2").arg(liste).arg(numero), s.currentX(),
+    s.paintPicture(image, QStringLiteral("ImageList%1:%2").arg(list).arg(number), s.currentX(),
                    s.currentY());
     s.setCurrentX(s.currentX() + image.width() * renderHost().twipsPerPixelX());
 }
 
 // The picture number of a two-character field.
-int pictureNumber(const QString& champ) {
-    return toInt16(fieldNumber(champ));
+int pictureNumber(const QString& field) {
+    return toInt16(fieldNumber(field));
 }
 
 // The caption with the waiting first line, which is used up.
@@ -150,7 +150,7 @@ void LIERI(const TagLine& tag) {
 void LIERX(const TagLine& tag) {
     const auto parts = splitCaptionCode(tag, 5);
     if (!parts) return;
-    const QString& bulle = parts->first;
+    const QString& tooltip = parts->first;
     const QString nn = parts->second.left(2);
     const QString code = parts->second.mid(2);
     if (foreignSurface()) {
@@ -160,7 +160,7 @@ void LIERX(const TagLine& tag) {
     place(LinkPool::Imagelien, [&](int i) {
         step([&] { element(LinkPool::Imagelien, i).setPicture(2, pictureNumber(nn)); });
         step([&] { element(LinkPool::Imagelien, i).setTag(code); });
-        step([&] { element(LinkPool::Imagelien, i).setToolTipText(bulle); });
+        step([&] { element(LinkPool::Imagelien, i).setToolTipText(tooltip); });
     });
 }
 
@@ -183,15 +183,15 @@ void ADMEN(const TagLine& tag) {
     if (!parts) return;
     const QString caption = withPrefix(parts->first);
     RenderHost& host = renderHost();
-    const int bouton = renderState().BoutonFlottant;
+    const int button = renderState().BoutonFlottant;
     // The lowest item without a caption; item 0 again when all ten have one.
     int item = 0;
     for (int j = 9; j >= 0; --j)
         step([&] {
-            if (host.floatingMenu(bouton, j, 1).isEmpty()) item = j;
+            if (host.floatingMenu(button, j, 1).isEmpty()) item = j;
         });
-    step([&] { host.setFloatingMenu(bouton, item, 1, caption); });
-    step([&] { host.setFloatingMenu(bouton, item, 2, parts->second); });
+    step([&] { host.setFloatingMenu(button, item, 1, caption); });
+    step([&] { host.setFloatingMenu(button, item, 2, parts->second); });
 }
 
 void TITBAR(const TagLine& tag) {

@@ -122,10 +122,10 @@ void FEINC(const TagLine& tag) {
 void FONT(const TagLine& tag) {
     std::int32_t h1 = 0;
     std::int32_t h2 = 0;
-    QString nom;
-    step([&] { nom = face(toInt16(fieldNumber(tag.right(2)))); });
+    QString name;
+    step([&] { name = face(toInt16(fieldNumber(tag.right(2)))); });
     step([&] { h1 = toInt32(drawingSurface().textHeight(QStringLiteral("a"))); });
-    step([&] { drawingSurface().setFontName(nom); });
+    step([&] { drawingSurface().setFontName(name); });
     step([&] { h2 = toInt32(drawingSurface().textHeight(QStringLiteral("a"))); });
     step([&] {
         InterfaceSurface& s = drawingSurface();

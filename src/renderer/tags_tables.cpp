@@ -21,9 +21,9 @@ constexpr int kLastTableColumn = 30;
 
 // A line colour entry (1 top, 2 bottom, 3 left, 4 inner verticals, 5 right) becomes palette
 // colour nn; a number outside the palette leaves it as it was.
-void lineColour(const TagLine& tag, int entree) {
+void lineColour(const TagLine& tag, int entry) {
     const int n = toInt16(fieldNumber(tag.right(2)));
-    renderState().CouleursTableau[entree] = paletteColour(n);
+    renderState().CouleursTableau[entry] = paletteColour(n);
 }
 
 // The row's bottom takes in the cell just written: the lowest pen height so far.

@@ -1,8 +1,8 @@
 #include "multim.h"
 
 #include "common/resume.h"
-#include "controles_liens.h"
-#include "pictogrammes.h"
+#include "link_controls.h"
+#include "pictograms.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
@@ -21,10 +21,10 @@ namespace zorv {
 namespace {
 
 // Sizes of the window's layout, in pixels.
-constexpr int kLargeurFenetre = 800, kHauteurFenetre = 600;
-constexpr int kHauteurBarre = 41; // 615 twips
-constexpr int kHauteurTitre = 60, kHauteurBas = 30;
-constexpr int kLargeurTexte = 600, kLargeurDefilement = 17;
+constexpr int kWindowWidth = 800, kWindowHeight = 600;
+constexpr int kBarHeight = 41; // 615 twips
+constexpr int kTitleHeight = 60, kBottomHeight = 30;
+constexpr int kTextWidth = 600, kScrollWidth = 17;
 
 constexpr int px(int twips) {
     return twips / 15;
@@ -35,12 +35,12 @@ constexpr int px(int twips) {
 Multim::Multim(Services services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("multim"));
-    setWindowTitle(kTitreFenetre);
-    resize(kLargeurFenetre, kHauteurFenetre);
+    setWindowTitle(kWindowTitle);
+    resize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
-    creerControles();
-    connecterLiens();
-    lierChamps();
+    createControls();
+    connectLinks();
+    bindFields();
     installRenderHost(this);
 }
 
@@ -52,34 +52,34 @@ Multim::~Multim() {
     if (&renderHost() == static_cast<RenderHost*>(this)) installRenderHost(nullptr);
 }
 
-void Multim::creerControles() {
-    creerBarreBoutons();
+void Multim::createControls() {
+    createButtonBar();
 
     titre = new PictureBox(QStringLiteral("titre"), this);
-    titre->setGeometry(0, kHauteurBarre, kLargeurFenetre, kHauteurTitre);
+    titre->setGeometry(0, kBarHeight, kWindowWidth, kTitleHeight);
     titre->setMouseTracking(true);
 
     bastitre = new PictureBox(QStringLiteral("bastitre"), this);
-    bastitre->setGeometry(0, kHauteurFenetre - kHauteurBas, kLargeurFenetre, kHauteurBas);
+    bastitre->setGeometry(0, kWindowHeight - kBottomHeight, kWindowWidth, kBottomHeight);
 
     frameqz = new Frame(this);
     frameqz->setObjectName(QStringLiteral("frameqz"));
-    frameqz->setGeometry(kLargeurFenetre - kLargeurTexte - kLargeurDefilement,
-                         kHauteurBarre + kHauteurTitre, kLargeurTexte + kLargeurDefilement,
-                         kHauteurFenetre - kHauteurBarre - kHauteurTitre - kHauteurBas);
+    frameqz->setGeometry(kWindowWidth - kTextWidth - kScrollWidth, kBarHeight + kTitleHeight,
+                         kTextWidth + kScrollWidth,
+                         kWindowHeight - kBarHeight - kTitleHeight - kBottomHeight);
 
     PictureTEXTE = new PictureBox(QStringLiteral("PictureTEXTE"), frameqz);
-    PictureTEXTE->setGeometry(0, 0, kLargeurTexte, frameqz->height());
+    PictureTEXTE->setGeometry(0, 0, kTextWidth, frameqz->height());
     PictureTEXTE->setMouseTracking(true);
 
     VScroll1 = new ScrollBar(frameqz);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(kLargeurTexte, 0, kLargeurDefilement, frameqz->height());
+    VScroll1->setGeometry(kTextWidth, 0, kScrollWidth, frameqz->height());
     VScroll1->hide();
     connect(VScroll1, &ScrollBar::change, this, [this] { VScroll1_Change(); });
 
     PICTUREILLUS = new PictureBox(QStringLiteral("PICTUREILLUS"), this);
-    PICTUREILLUS->setGeometry(0, kHauteurBarre + kHauteurTitre, 0, 420);
+    PICTUREILLUS->setGeometry(0, kBarHeight + kTitleHeight, 0, 420);
     PICTUREILLUS->setMouseTracking(true);
 
     label15 = new Frame(this);
@@ -90,7 +90,7 @@ void Multim::creerControles() {
     // Test-return controls on the title strip, in its twips.
     btexo = new Image(titre);
     btexo->setObjectName(QStringLiteral("btexo"));
-    btexo->setPicture(pictogrammeTest());
+    btexo->setPicture(testPictogram());
     btexo->move(px(10800), px(120));
     btexo->setToolTip(QStringLiteral("Retrouver le test"));
     btexo->setMousePointer(pointers::Link);
@@ -105,14 +105,14 @@ void Multim::creerControles() {
     // Chapter arrows in the bottom strip.
     avantcours = new Image(bastitre);
     avantcours->setObjectName(QStringLiteral("avantcours"));
-    avantcours->setPicture(pictogrammeFleche(false));
+    avantcours->setPicture(arrowPictogram(false));
     avantcours->move(px(120), 0);
     avantcours->setToolTip(QStringLiteral("Page précédente dans ce chapitre"));
     avantcours->setMousePointer(pointers::Link);
     avantcours->hide();
     suite = new Image(bastitre);
     suite->setObjectName(QStringLiteral("suite"));
-    suite->setPicture(pictogrammeFleche(true));
+    suite->setPicture(arrowPictogram(true));
     suite->move(px(11280), 0);
     suite->setToolTip(QStringLiteral("Page suivante dans ce chapitre"));
     suite->setMousePointer(pointers::Link);
@@ -124,7 +124,7 @@ void Multim::creerControles() {
         l->setObjectName(QStringLiteral("Labelien%1").arg(i));
         l->hide();
         Labelien[i] = l;
-        liensTexte_[i] = std::make_unique<LienTexte>(l);
+        textLinks_[i] = std::make_unique<TextLink>(l);
     }
     Labelien[0]->setMousePointer(pointers::Link);
     for (std::size_t i = 0; i < Imagelien.size(); ++i) {
@@ -133,7 +133,7 @@ void Multim::creerControles() {
         im->setMousePointer(pointers::Link);
         im->hide();
         Imagelien[i] = im;
-        liensImage_[i] = std::make_unique<LienImage>(im);
+        pictureLinks_[i] = std::make_unique<PictureLink>(im);
     }
 
     Labelvastelune = new Label(this);
@@ -144,19 +144,19 @@ void Multim::creerControles() {
     Labelvastelune->setForeColor(0x000000);
     Labelvastelune->setCaption(QStringLiteral("Initialisation"));
 
-    creerBase();
-    placerBandes();
+    createBase();
+    placeBands();
 }
 
-void Multim::creerBase() {
+void Multim::createBase() {
     Framebase = new Frame(this);
     Framebase->setObjectName(QStringLiteral("Framebase"));
     Framebase->setTitle(QStringLiteral("Base de données"));
     Framebase->setGeometry(8, 120, 300, 200);
 
-    auto ligne = [this](const QString& nom, int y) {
+    auto ligne = [this](const QString& name, int y) {
         auto* t = new TextBox(Framebase);
-        t->setObjectName(nom);
+        t->setObjectName(name);
         t->setGeometry(130, y, 160, 20);
         return t;
     };
@@ -174,9 +174,9 @@ void Multim::creerBase() {
     debimp = ligne(QStringLiteral("debimp"), 92);
     finimp = ligne(QStringLiteral("finimp"), 116);
 
-    auto coche = [this](const QString& nom, const QString& texte, int x, int y) {
+    auto coche = [this](const QString& name, const QString& texte, int x, int y) {
         auto* c = new CheckBox(Framebase);
-        c->setObjectName(nom);
+        c->setObjectName(name);
         c->setText(texte);
         c->move(x, y);
         return c;
@@ -191,13 +191,13 @@ void Multim::creerBase() {
     Imagaff->move(200, 168);
 }
 
-void Multim::lierChamps() {
+void Multim::bindFields() {
     Data1.bind([this] {
-        auto texte = [this](std::string_view champ, TextBox* box) {
-            step([&] { box->setText(QString::fromStdString(Data1.field(champ))); });
+        auto texte = [this](std::string_view field, TextBox* box) {
+            step([&] { box->setText(QString::fromStdString(Data1.field(field))); });
         };
-        auto coche = [this](std::string_view champ, CheckBox* box) {
-            step([&] { box->setValue(Data1.field(champ) == "0" ? 0 : 1); });
+        auto coche = [this](std::string_view field, CheckBox* box) {
+            step([&] { box->setValue(Data1.field(field) == "0" ? 0 : 1); });
         };
         texte("titre", Textitre);
         texte("Numeropage", TextID);
@@ -212,27 +212,27 @@ void Multim::lierChamps() {
     });
 }
 
-void Multim::placerBandes() {
+void Multim::placeBands() {
     // The bottom strip is aligned to the window's bottom edge and spans its width.
     if (bastitre)
         bastitre->setGeometry(0, height() - bastitre->height(), width(), bastitre->height());
 }
 
 void Multim::setPointer(int pointer) {
-    pointeur_ = pointer;
+    pointer_ = pointer;
     applyMousePointer(this, pointer);
 }
 
 double Multim::twipsPerPixelX() const {
-    return services_.ecran.twipsPerPixelX();
+    return services_.screen.twipsPerPixelX();
 }
 double Multim::twipsPerPixelY() const {
-    return services_.ecran.twipsPerPixelY();
+    return services_.screen.twipsPerPixelY();
 }
 
 void Multim::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placerBandes();
+    placeBands();
     Form_Resize();
 }
 

@@ -4,14 +4,14 @@
 // hidden frame of controls bound to the current course record. The window is the renderer's
 // host from its making to its end.
 #include "common/render_state.h"
-#include "drapeaux.h"
-#include "historique.h"
-#include "localisation.h"
+#include "disc_search.h"
+#include "flags.h"
+#include "history.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/markup_box.h"
+#include "position_table.h"
 #include "renderer/render_host.h"
 #include "services.h"
-#include "table_positions.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,8 +23,8 @@
 namespace zorv {
 
 class CheckBox;
-class LienImage;
-class LienTexte;
+class PictureLink;
+class TextLink;
 class CommandButton;
 class Frame;
 class Image;
@@ -33,7 +33,7 @@ class PictureBox;
 class ScrollBar;
 class TextBox;
 
-inline const QString kTitreFenetre = QStringLiteral("Vastelune - BRUNAX");
+inline const QString kWindowTitle = QStringLiteral("Vastelune - BRUNAX");
 
 class Multim : public QWidget, public RenderHost, public MarkupForm {
     Q_OBJECT
@@ -41,31 +41,31 @@ public:
     explicit Multim(Services services, QWidget* parent = nullptr);
     ~Multim() override;
 
-    // Start-up (demarrage.cpp). Form_Load is the whole start-up; a refused start ends the
+    // Start-up (startup.cpp). Form_Load is the whole start-up; a refused start ends the
     // program through the services with a non-zero status.
     void Form_Load();
     void InitialiserLogiciel();
     void IndexerPages();
     void Form_Activate();
 
-    // Dispatch (suivre_lien.cpp). Both may rewrite their argument as the legacy callers did.
+    // Dispatch (follow_link.cpp). Both may rewrite their argument as the legacy callers did.
     void SuivreLien(QString& code);
     void AllerIndex(std::int32_t& index);
     // Entry points of the codes whose windows and programs come later; they do nothing yet.
     virtual void LancerModule(std::int16_t& code);
     // Opens the test; returns true with `code` rewritten to a page code when the pupil left
     // the test through a course link.
-    virtual bool ouvrirTest(std::int16_t numero, QString& code);
-    virtual void ouvrirBonDeCommande();
+    virtual bool openTest(std::int16_t number, QString& code);
+    virtual void openOrderForm();
 
-    // Page display (affichage_page.cpp).
+    // Page display (page_display.cpp).
     void AfficherPage();
     void VScroll1_Change();
 
-    // Window bands (bandes.cpp).
+    // Window bands (bands.cpp).
     void DessinerFond(std::int16_t& schema);
 
-    // Buttons and geometry (boutons.cpp, geometrie.cpp).
+    // Buttons and geometry (buttons.cpp, geometry.cpp).
     void Command2_Click();
     void command5_Click();
     void command6_Click();
@@ -74,14 +74,14 @@ public:
     void Command10_Click();
     void Form_Resize();
 
-    // Link controls (liens.cpp): clicks, the floating menu, the hover emphasis.
+    // Link controls (links.cpp): clicks, the floating menu, the hover emphasis.
     void Labelien_Click(int index);
     void Imagelien_Click(int index);
     void Labelien_MouseMove(int index);
     // Clears the emphasis of every text link but element `index` (1000: of all).
     void EffacerSurvol(std::int16_t& index);
 
-    // History and chapter arrows (historique.cpp).
+    // History and chapter arrows (history.cpp).
     void avant_Click();
     void apres_Click();
     void avantcours_Click();
@@ -98,22 +98,22 @@ public:
     int linkCount(LinkPool pool) const override;
     LinkControl* link(LinkPool pool, int index) override;
     bool takesLinks(const InterfaceSurface& surface) const override;
-    QString floatingMenu(int bouton, int item, int champ) const override;
-    void setFloatingMenu(int bouton, int item, int champ, const QString& texte) override;
+    QString floatingMenu(int button, int item, int field) const override;
+    void setFloatingMenu(int button, int item, int field, const QString& texte) override;
     void setWindowCaption(const QString& caption) override;
     void showVideoPanel() override;
-    QImage listImage(int liste, int numero) const override;
+    QImage listImage(int list, int number) const override;
     InterfaceSurface* box(Box which) override;
-    void findDataFile(QString& nom) override { ChercherFichierDonnees(nom); }
-    bool loadImagaff(const QString& chemin) override;
+    void findDataFile(QString& name) override { ChercherFichierDonnees(name); }
+    bool loadImagaff(const QString& path) override;
     double imagaffWidth() const override;
     double imagaffHeight() const override;
 
-    // Locating pictures and videos on the course disc (hote_images.cpp).
-    void ChercherFichierDonnees(QString& nom);
-    void ChercherFichierVideo(QString& nom);
+    // Locating pictures and videos on the course disc (data_files.cpp).
+    void ChercherFichierDonnees(QString& name);
+    void ChercherFichierVideo(QString& name);
 
-    int pointeurSouris() const { return pointeur_; }
+    int mousePointer() const { return pointer_; }
     const Services& services() const { return services_; }
 
     // Controls, named as the window's layout names them.
@@ -160,20 +160,20 @@ public:
     DataControl Data1;
 
     // State of the viewer that lives for the whole run.
-    TablePositions PosParNumero;
-    TablePositions PosParIndex;
+    PositionTable PosParNumero;
+    PositionTable PosParIndex;
     std::int32_t IndexCourant = 0;
     std::int32_t StyleSurvol = 0;
     std::int16_t EtatEcran = 0;
     bool VideoChargee = false;
     QString DossierVideo;
     // The drive table and the beep of the file locators.
-    AccesDisque disque;
-    HistoriquePages historique;
+    DiskAccess disk;
+    PageHistory history;
     // Floating-menu table filled by the renderer: [Imagelien element 0 to 20][item 0 to 9]
     // [1 caption, 2 link code]; emptied before every page.
     std::array<std::array<std::array<QString, 3>, 10>, 21> MenusFlottants;
-    TableTaches TachesModules{};
+    TaskTable TachesModules{};
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -181,24 +181,24 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void creerControles();
-    void connecterLiens();
-    void creerBarreBoutons();
-    void creerBase();
-    void lierChamps();
-    void placerBandes();
+    void createControls();
+    void connectLinks();
+    void createButtonBar();
+    void createBase();
+    void bindFields();
+    void placeBands();
     void recordHistory();
-    void viderMenusFlottants();
-    void suivreCopie(const QString& tag);
+    void clearFloatingMenus();
+    void followCopy(const QString& tag);
     // The screen's width in pixels, as start-up and the geometry measure it.
-    double largeurEcranPixels() const;
-    void tenirGeometrie(bool centrer);
+    double screenWidthPixels() const;
+    void keepGeometry(bool centrer);
 
     Services services_;
     MarkupBox code_;
-    std::array<std::unique_ptr<LienTexte>, 30> liensTexte_;
-    std::array<std::unique_ptr<LienImage>, 18> liensImage_;
-    int pointeur_ = 0;
+    std::array<std::unique_ptr<TextLink>, 30> textLinks_;
+    std::array<std::unique_ptr<PictureLink>, 18> pictureLinks_;
+    int pointer_ = 0;
     bool resizing_ = false;
 };
 

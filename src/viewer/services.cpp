@@ -4,7 +4,7 @@
 
 namespace zorv {
 
-void donnerTour() {
+void letEventsRun() {
     QCoreApplication::processEvents();
 }
 

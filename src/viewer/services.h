@@ -10,13 +10,13 @@ class MessageBoxes;
 class ProgramEnd;
 
 struct Services {
-    Screen& ecran;
+    Screen& screen;
     MessageBoxes& messages;
-    ProgramEnd& fin;
-    QString dossierProgramme; // ends with "/"
+    ProgramEnd& programEnd;
+    QString programFolder; // ends with "/"
 };
 
 // Gives the event loop one turn (the legacy DoEvents).
-void donnerTour();
+void letEventsRun();
 
 } // namespace zorv

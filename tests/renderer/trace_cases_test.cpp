@@ -36,8 +36,8 @@ TEST_P(TraceCase, MatchesReference) {
     zorv::TraceOptions options;
     options.impression = name.endsWith(QLatin1String(".print"));
     // Pictures come from images/: program/ plays the program folder, drives/X/ drive X.
-    options.dossierProgramme = kCases + QStringLiteral("/images/program/");
-    options.lecteurs = zorv::lecteursDuDossier(kCases + QStringLiteral("/images/drives"));
+    options.programFolder = kCases + QStringLiteral("/images/program/");
+    options.drives = zorv::lecteursDuDossier(kCases + QStringLiteral("/images/drives"));
     const QByteArray actual = zorv::traceMarkup(readAll(base + ".markup"), options).toUtf8();
     const QString expectedPath = base + ".trace";
     const QString actualPath = base + ".actual.trace";

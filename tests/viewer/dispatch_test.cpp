@@ -15,13 +15,13 @@ class MultimEspion : public Multim {
 public:
     using Multim::Multim;
     void LancerModule(std::int16_t& code) override { modules.push_back(code); }
-    bool ouvrirTest(std::int16_t numero, QString& code) override {
-        tests.push_back(numero);
+    bool openTest(std::int16_t number, QString& code) override {
+        tests.push_back(number);
         if (retourTest.isEmpty()) return false;
         code = retourTest;
         return true;
     }
-    void ouvrirBonDeCommande() override { ++bonsDeCommande; }
+    void openOrderForm() override { ++bonsDeCommande; }
 
     std::vector<int> modules, tests;
     int bonsDeCommande = 0;
@@ -33,7 +33,7 @@ public:
     MultimEspion& espion() { return static_cast<MultimEspion&>(fenetre()); }
 
 protected:
-    std::unique_ptr<Multim> creer(Services services) override {
+    std::unique_ptr<Multim> create(Services services) override {
         return std::make_unique<MultimEspion>(services);
     }
 };
@@ -98,16 +98,16 @@ TEST_F(Dispatch, CodesOfEachPrefix) {
         m->modules.clear();
         m->tests.clear();
         m->bonsDeCommande = 0;
-        const int avant = m->historique.PosHistorique;
+        const int avant = m->history.PosHistorique;
         QString code = QString::fromUtf8(c.code);
         m->SuivreLien(code);
         EXPECT_EQ(v.pageAffichee(), QString::fromLatin1(c.page));
-        EXPECT_EQ(m->historique.PosHistorique - avant, c.enregistrements);
+        EXPECT_EQ(m->history.PosHistorique - avant, c.enregistrements);
         EXPECT_EQ(m->modules, c.module < 0 ? std::vector<int>{} : std::vector<int>{c.module});
         EXPECT_EQ(m->tests, c.test < 0 ? std::vector<int>{} : std::vector<int>{c.test});
         EXPECT_EQ(m->bonsDeCommande, c.bons);
         EXPECT_EQ(code, QString::fromUtf8(c.code));
-        EXPECT_EQ(m->pointeurSouris(), 0);
+        EXPECT_EQ(m->mousePointer(), 0);
         EXPECT_EQ(renderState().FormeSource, static_cast<MarkupForm*>(m));
     }
 }
@@ -128,7 +128,7 @@ TEST_F(Dispatch, LeavingATestForAPageShowsItAndRewritesTheCode) {
     EXPECT_EQ(m->tests, std::vector<int>{3});
     EXPECT_EQ(code, QStringLiteral("PAG042"));
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
-    EXPECT_EQ(m->pointeurSouris(), 0);
+    EXPECT_EQ(m->mousePointer(), 0);
 }
 
 TEST_F(Dispatch, AllerIndex) {
@@ -138,17 +138,17 @@ TEST_F(Dispatch, AllerIndex) {
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("61"));
     EXPECT_EQ(m->IndexCourant, 21);
 
-    const int avant = m->historique.PosHistorique;
+    const int avant = m->history.PosHistorique;
     i = 500; // beyond the table: the current page again, recorded again
     m->AllerIndex(i);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("61"));
-    EXPECT_EQ(m->historique.PosHistorique, avant + 1);
+    EXPECT_EQ(m->history.PosHistorique, avant + 1);
 
     i = 4; // no record carries it: the first record
     m->AllerIndex(i);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
     EXPECT_EQ(i, 4);
-    EXPECT_EQ(m->pointeurSouris(), 0);
+    EXPECT_EQ(m->mousePointer(), 0);
 }
 
 TEST_F(Dispatch, FixedButtonsFollowTheirCodes) {

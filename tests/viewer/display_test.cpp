@@ -151,17 +151,17 @@ TEST_F(Display, EveryPageIsRecordedInTheHistory) {
     EXPECT_FALSE(m->avant->isEnabled()); // page 1 alone
     montrer(12);
     montrer(30);
-    EXPECT_EQ(m->historique.PosHistorique, 3);
-    EXPECT_EQ(m->historique.Historique[1], 1);
-    EXPECT_EQ(m->historique.Historique[2], 12);
-    EXPECT_EQ(m->historique.Historique[3], 30);
+    EXPECT_EQ(m->history.PosHistorique, 3);
+    EXPECT_EQ(m->history.Historique[1], 1);
+    EXPECT_EQ(m->history.Historique[2], 12);
+    EXPECT_EQ(m->history.Historique[3], 30);
     EXPECT_TRUE(m->avant->isEnabled());
     EXPECT_FALSE(m->apres->isEnabled());
 
     // A full history loses its oldest entry and stays at 100.
     for (int i = 0; i < 100; ++i)
         montrer(i % 2 ? 12 : 30);
-    EXPECT_EQ(m->historique.PosHistorique, 100);
-    EXPECT_EQ(m->historique.Historique[100], 12);
-    EXPECT_EQ(m->historique.Historique[1], 30);
+    EXPECT_EQ(m->history.PosHistorique, 100);
+    EXPECT_EQ(m->history.Historique[100], 12);
+    EXPECT_EQ(m->history.Historique[1], 30);
 }

@@ -38,8 +38,8 @@ protected:
     void suivre(int i) { cliquer(m->Labelien[static_cast<size_t>(i)]); }
     void retour() { cliquer(m->avant); }
     void avance() { cliquer(m->apres); }
-    std::int16_t entree(int i) const { return m->historique.Historique[static_cast<size_t>(i)]; }
-    int position() const { return m->historique.PosHistorique; }
+    std::int16_t entry(int i) const { return m->history.Historique[static_cast<size_t>(i)]; }
+    int position() const { return m->history.PosHistorique; }
     bool avantActif() const { return m->avant->isEnabled(); }
     bool apresActif() const { return m->apres->isEnabled(); }
 };
@@ -50,9 +50,9 @@ TEST_F(Historique, BackAndForwardOverThreePages) {
     suivre(0); // 12
     suivre(0); // 30
     EXPECT_EQ(position(), 3);
-    EXPECT_EQ(entree(1), 1);
-    EXPECT_EQ(entree(2), 12);
-    EXPECT_EQ(entree(3), 30);
+    EXPECT_EQ(entry(1), 1);
+    EXPECT_EQ(entry(2), 12);
+    EXPECT_EQ(entry(3), 30);
     EXPECT_TRUE(avantActif());
     EXPECT_FALSE(apresActif());
 
@@ -69,7 +69,7 @@ TEST_F(Historique, BackAndForwardOverThreePages) {
     avance();
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
     EXPECT_TRUE(apresActif()); // entry 3 still holds 30
-    EXPECT_TRUE(m->historique.NoterHistorique);
+    EXPECT_TRUE(m->history.NoterHistorique);
 }
 
 TEST_F(Historique, ANewLinkAfterGoingBackReplacesOnlyTheNextEntry) {
@@ -81,8 +81,8 @@ TEST_F(Historique, ANewLinkAfterGoingBackReplacesOnlyTheNextEntry) {
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
     suivre(1); // 50
     EXPECT_EQ(position(), 3);
-    EXPECT_EQ(entree(3), 50);
-    EXPECT_EQ(entree(4), 45);
+    EXPECT_EQ(entry(3), 50);
+    EXPECT_EQ(entry(4), 45);
     EXPECT_FALSE(apresActif());
 
     retour();
@@ -120,7 +120,7 @@ TEST_F(LongHistorique, AFullHistoryLosesItsOldestPages) {
     for (int n = 2; n <= 120; ++n)
         cliquer(m->Labelien[0]);
     ASSERT_EQ(v.pageAffichee(), QStringLiteral("120"));
-    const HistoriquePages& h = m->historique;
+    const PageHistory& h = m->history;
     EXPECT_EQ(h.PosHistorique, 100);
     EXPECT_EQ(h.Historique[1], 21);
     EXPECT_EQ(h.Historique[100], 120);
@@ -180,7 +180,7 @@ TEST_F(Chapitre, ArrowsStepThroughTheReadingOrderAndAreRecorded) {
     cliquer(m->avantcours);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("8"));
     EXPECT_EQ(m->avantcours->mousePointer(), pointers::Link);
-    EXPECT_EQ(m->historique.PosHistorique, 5); // 1, 7, 8, 9, 8
+    EXPECT_EQ(m->history.PosHistorique, 5); // 1, 7, 8, 9, 8
 
     cliquer(m->avant);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("9"));
@@ -191,7 +191,7 @@ TEST_F(Chapitre, APageWithoutNumberEndsTheWayForward) {
     cliquer(m->suite); // the page without a number, recorded as 0
     EXPECT_TRUE(v.pageAffichee().isEmpty());
     cliquer(m->suite); // page 21
-    const HistoriquePages& h = m->historique;
+    const PageHistory& h = m->history;
     ASSERT_EQ(h.PosHistorique, 4); // 1, 20, the page without a number, 21
     EXPECT_EQ(h.Historique[3], 0);
     EXPECT_EQ(h.Historique[4], 21);

@@ -43,7 +43,7 @@ protected:
 
     // Clicks a floating-menu button; once its menu is up, notes the entries it shows and
     // clicks entry `choix` among them (another number dismisses the menu with Escape).
-    void choisirDansMenu(QWidget* bouton, int choix, QStringList* vues = nullptr) {
+    void choisirDansMenu(QWidget* button, int choix, QStringList* vues = nullptr) {
         bool ouvert = false;
         QTimer minuterie;
         minuterie.setSingleShot(true);
@@ -64,7 +64,7 @@ protected:
                                   menu->actionGeometry(visibles[choix]).center());
         });
         minuterie.start(0);
-        cliquer(bouton);
+        cliquer(button);
         EXPECT_TRUE(ouvert) << "no floating menu came up";
     }
 

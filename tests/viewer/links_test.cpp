@@ -7,8 +7,8 @@
 #include "platform/forms/label.h"
 #include "platform/forms/mouse_pointer.h"
 #include "platform/forms/picture_box.h"
-#include "viewer/menu_flottant.h"
-#include "viewer/pictogrammes.h"
+#include "viewer/floating_menu.h"
+#include "viewer/pictograms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,7 +76,7 @@ TEST_F(Liens, TextLinkSitsAtThePenAndItsClickFollowsItsTag) {
     cliquer(link);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
     EXPECT_EQ(link->mousePointer(), pointers::Link);
-    EXPECT_EQ(m->pointeurSouris(), pointers::Default);
+    EXPECT_EQ(m->mousePointer(), pointers::Default);
     // Page 12 claimed element 0 again, the lowest free one, for its own link; its second
     // link tag, whose only "#" ends the line, claimed nothing.
     EXPECT_EQ(link->tag, QStringLiteral("PAG001"));
@@ -99,14 +99,14 @@ TEST_F(Liens, ALinkGoesIntoTheBoxTheMarkupDrawsOnAndStaysThere) {
 TEST_F(Liens, IconLinkShowsItsPictureAndItsClickFollowsItsTag) {
     Image* icone = m->Imagelien[0];
     ASSERT_TRUE(icone->isVisible());
-    EXPECT_EQ(icone->picture().toImage(), imageListe1(7).toImage());
+    EXPECT_EQ(icone->picture().toImage(), imageList1(7).toImage());
     EXPECT_EQ(icone->size(), QSize(32, 32));
     const Label* texte = m->Labelien[0];
     EXPECT_GT(icone->x(), texte->x() + texte->width()); // " et " lies between them
 
-    Image* bulle = m->Imagelien[1];
-    EXPECT_EQ(bulle->picture().toImage(), imageListe2(2).toImage());
-    EXPECT_EQ(bulle->toolTip(), QStringLiteral("Vidéo du montage"));
+    Image* tooltip = m->Imagelien[1];
+    EXPECT_EQ(tooltip->picture().toImage(), imageList2(2).toImage());
+    EXPECT_EQ(tooltip->toolTip(), QStringLiteral("Vidéo du montage"));
 
     cliquer(icone);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("30"));
@@ -152,7 +152,7 @@ TEST_F(Liens, EleventhItemOverwritesTheFirstAndEachButtonKeepsItsOwnMenu) {
     choisirDansMenu(m->Imagelien[1], 0, &vues);
     EXPECT_EQ(vues, (QStringList{QStringLiteral("Douze"), QStringLiteral("Trente")}));
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("12"));
-    EXPECT_FALSE(menuflotCharge());
+    EXPECT_FALSE(menuflotLoaded());
 }
 
 TEST_F(Liens, MenuShowsOnlyCaptionedEntriesInTheirOrder) {
@@ -178,13 +178,13 @@ TEST_F(Liens, DismissedOrEmptyMenuLeavesThePage) {
     m->MenusFlottants[0][4][2] = QStringLiteral("PAG012");
     choisirDansMenu(m->Imagelien[0], -1); // Escape
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
-    EXPECT_FALSE(menuflotCharge());
+    EXPECT_FALSE(menuflotLoaded());
 
     m->MenusFlottants[0][4][1].clear();
     cliquer(m->Imagelien[0]); // no entry: nothing pops up
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
-    EXPECT_FALSE(menuflotCharge());
+    EXPECT_FALSE(menuflotLoaded());
 }
 
 TEST_F(Liens, LowerCaseFlottantIsFollowedAsALinkCode) {
@@ -193,27 +193,27 @@ TEST_F(Liens, LowerCaseFlottantIsFollowedAsALinkCode) {
     ASSERT_EQ(image->tag, QStringLiteral("flottant"));
     m->MenusFlottants[1][0][1] = QStringLiteral("jamais montré");
     cliquer(image);
-    EXPECT_FALSE(menuflotCharge());
+    EXPECT_FALSE(menuflotLoaded());
     EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
     EXPECT_EQ(image->mousePointer(), pointers::Link);
-    EXPECT_EQ(m->pointeurSouris(), pointers::Default);
+    EXPECT_EQ(m->mousePointer(), pointers::Default);
 }
 
 TEST(ListesImages, HoldTheirPicturesFromOne) {
     ensureApplication();
     for (int n : {0, 27, -1})
-        EXPECT_TRUE(imageListe1(n).isNull()) << n;
+        EXPECT_TRUE(imageList1(n).isNull()) << n;
     for (int n : {0, 8})
-        EXPECT_TRUE(imageListe2(n).isNull()) << n;
+        EXPECT_TRUE(imageList2(n).isNull()) << n;
     QList<QImage> vues;
     for (int n = 1; n <= 26; ++n) {
-        const QImage im = imageListe1(n).toImage();
+        const QImage im = imageList1(n).toImage();
         EXPECT_EQ(im.size(), QSize(32, 32)) << n;
         EXPECT_FALSE(vues.contains(im)) << n;
         vues << im;
     }
     for (int n = 1; n <= 7; ++n) {
-        const QImage im = imageListe2(n).toImage();
+        const QImage im = imageList2(n).toImage();
         EXPECT_EQ(im.size(), QSize(81, 14)) << n;
         EXPECT_FALSE(vues.contains(im)) << n;
         vues << im;

@@ -2,7 +2,7 @@
 // drives: which folder wins, the box that asks for the disc, and how names are matched.
 #include "platform/forms/message_box.h"
 #include "platform/system/drives.h"
-#include "viewer/localisation.h"
+#include "viewer/disc_search.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,36 +42,36 @@ protected:
         for (char l : {'C', 'D', 'E', 'F'}) {
             const QString r = root.path() + QStringLiteral("/lecteur") + QChar(l);
             QDir().mkpath(r);
-            lecteurs.edit().set(l, r);
+            drives.edit().set(l, r);
         }
-        disque.lecteurs = &lecteurs;
-        disque.bip = &bip;
+        disk.drives = &drives;
+        disk.beep = &beep;
     }
 
     // Creates a file under a drive root (letter) or the program folder (0).
-    QString set(char letter, const QString& chemin) {
-        const QString base = letter ? lecteurs.table().root(letter) + u'/' : programme;
-        const QString plein = base + chemin;
+    QString set(char letter, const QString& path) {
+        const QString base = letter ? drives.table().root(letter) + u'/' : programme;
+        const QString plein = base + path;
         QDir().mkpath(QFileInfo(plein).path());
         QFile f(plein);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
         return plein;
     }
-    QString donnees(QString nom) {
-        findDataFile(nom, programme, disque, boites);
-        return nom;
+    QString donnees(QString name) {
+        findDataFile(name, programme, disk, boites);
+        return name;
     }
-    QString video(QString nom) {
-        chercherFichierVideo(nom, dossierVideo, disque, boites);
-        return nom;
+    QString video(QString name) {
+        findVideoFile(name, dossierVideo, disk, boites);
+        return name;
     }
 
     QTemporaryDir root;
     QString programme;
-    FixedDrives lecteurs;
-    CountedBeep bip;
-    AccesDisque disque;
+    FixedDrives drives;
+    CountedBeep beep;
+    DiskAccess disk;
     Boites boites;
     QString dossierVideo = QStringLiteral("avant");
 };
@@ -92,14 +92,14 @@ TEST_F(Locators, DrivesAreProbedFromZDownAndTheFirstHitWins) {
     EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), surF);
     // A drive without the picture folder, or whose folder lacks the file, is passed over.
     EXPECT_EQ(donnees(QStringLiteral("autre.gif")),
-              lecteurs.table().root('C') + QStringLiteral("/ZORVDATA/autre.gif"));
+              drives.table().root('C') + QStringLiteral("/ZORVDATA/autre.gif"));
     EXPECT_TRUE(boites.vues.empty());
 }
 
 TEST_F(Locators, NamesMatchWhateverTheirLetterCase) {
-    const QString disque = set('E', QStringLiteral("ZorvData/SCHEMA1.GIF"));
+    const QString disk = set('E', QStringLiteral("ZorvData/SCHEMA1.GIF"));
     const QString ici = set(0, QStringLiteral("Photo.JPG"));
-    EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), disque);
+    EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), disk);
     EXPECT_EQ(donnees(QStringLiteral("PHOTO.jpg")), ici);
     // Windows drops trailing blanks and dots from a name; so do we.
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg  ")), ici);
@@ -109,11 +109,11 @@ TEST_F(Locators, NamesMatchWhateverTheirLetterCase) {
 }
 
 TEST_F(Locators, BlankNamesAreLeftAsTheyAre) {
-    for (const QString& nom : {QString(), QStringLiteral("   ")})
-        EXPECT_EQ(donnees(nom), nom);
+    for (const QString& name : {QString(), QStringLiteral("   ")})
+        EXPECT_EQ(donnees(name), name);
     EXPECT_EQ(video(QStringLiteral(" ")), QStringLiteral(" "));
     EXPECT_TRUE(boites.vues.empty());
-    EXPECT_EQ(bip.count, 0);
+    EXPECT_EQ(beep.count, 0);
 }
 
 TEST_F(Locators, CancelEmptiesTheNameAndBeeps) {
@@ -125,7 +125,7 @@ TEST_F(Locators, CancelEmptiesTheNameAndBeeps) {
                   "Veuillez introduire le CD-ROM « RUVIDURI CHIMIE ORBANE » dans le lecteur."));
     EXPECT_EQ(boites.vues[0].title, QStringLiteral("CD-ROM absent"));
     EXPECT_EQ(boites.vues[0].style, msg::RetryCancel | msg::Exclamation);
-    EXPECT_EQ(bip.count, 1);
+    EXPECT_EQ(beep.count, 1);
 }
 
 TEST_F(Locators, RetryScansAgainUntilTheDiscIsThere) {
@@ -136,7 +136,7 @@ TEST_F(Locators, RetryScansAgainUntilTheDiscIsThere) {
     };
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), insere);
     EXPECT_EQ(boites.vues.size(), 2u);
-    EXPECT_EQ(bip.count, 0);
+    EXPECT_EQ(beep.count, 0);
 }
 
 TEST_F(Locators, ADiscMountedWhileTheBoxIsUpIsSeen) {
@@ -147,7 +147,7 @@ TEST_F(Locators, ADiscMountedWhileTheBoxIsUpIsSeen) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     boites.reponses = {msg::AnswerRetry};
-    boites.avant = [&](int) { lecteurs.edit().set('R', cd.path()); };
+    boites.avant = [&](int) { drives.edit().set('R', cd.path()); };
     EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), f.fileName());
 }
 
@@ -158,7 +158,7 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
     // Beside the folders the lookups start from, where ".." would lead.
     QFile(root.path() + QStringLiteral("/photo.jpg")).open(QIODevice::WriteOnly);
     set('F', QStringLiteral("photo.jpg"));
-    QDir().mkpath(lecteurs.table().root('F') + QStringLiteral("/ZORVDATA"));
+    QDir().mkpath(drives.table().root('F') + QStringLiteral("/ZORVDATA"));
     const QStringList noms{QStringLiteral("sous/photo.jpg"),
                            QStringLiteral("../photo.jpg"),
                            QStringLiteral(".."),
@@ -167,25 +167,25 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
                            QStringLiteral("dossier.gif"),
                            QStringLiteral("sous\\"),
                            QStringLiteral("*.jpg")};
-    for (const QString& nom : noms) {
-        SCOPED_TRACE(nom.toStdString());
+    for (const QString& name : noms) {
+        SCOPED_TRACE(name.toStdString());
         boites.vues.clear();
-        EXPECT_EQ(donnees(nom), QString());
+        EXPECT_EQ(donnees(name), QString());
         EXPECT_EQ(boites.vues.size(), 1u);
     }
-    EXPECT_EQ(bip.count, noms.size());
+    EXPECT_EQ(beep.count, noms.size());
 }
 
 TEST_F(Locators, VideosComeFromTheDiscOnlyAndTheirFolderIsRemembered) {
     set(0, QStringLiteral("film.avi"));
     const QString surD = set('D', QStringLiteral("zorvv/FILM.AVI"));
     EXPECT_EQ(video(QStringLiteral("videos\\film.avi")), surD);
-    EXPECT_EQ(dossierVideo, lecteurs.table().root('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(dossierVideo, drives.table().root('D') + QStringLiteral("/zorvv/"));
     // A later failure keeps the folder of the last hit.
     boites.reponses = {msg::AnswerCancel};
     EXPECT_EQ(video(QStringLiteral("autre.avi")), QString());
-    EXPECT_EQ(dossierVideo, lecteurs.table().root('D') + QStringLiteral("/zorvv/"));
-    EXPECT_EQ(bip.count, 1);
+    EXPECT_EQ(dossierVideo, drives.table().root('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(beep.count, 1);
 }
 
 TEST(DriveTable, MountsGiveRemovableMediaTheFirstLetters) {

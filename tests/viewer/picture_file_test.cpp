@@ -14,8 +14,8 @@ namespace {
 
 const QString kImages = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/cases/images/program/");
 
-QByteArray lire(const QString& nom) {
-    QFile f(kImages + nom);
+QByteArray lire(const QString& name) {
+    QFile f(kImages + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(PictureFiles, EveryFormatAtItsOwnSize) {
     struct Cas {
-        const char* nom;
+        const char* name;
         PictureFormat format;
         QSize taille;
     };
@@ -41,9 +41,9 @@ TEST_F(PictureFiles, EveryFormatAtItsOwnSize) {
         {"boite.wmf", PictureFormat::Wmf, {40, 20}},  {"boite.emf", PictureFormat::Emf, {40, 20}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(pictureFormat(lire(QLatin1String(c.nom))), c.format);
-        const QImage image = readPicture(kImages + QLatin1String(c.nom));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pictureFormat(lire(QLatin1String(c.name))), c.format);
+        const QImage image = readPicture(kImages + QLatin1String(c.name));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), c.taille);
     }
@@ -51,10 +51,10 @@ TEST_F(PictureFiles, EveryFormatAtItsOwnSize) {
 
 TEST_F(PictureFiles, MetafilesDrawWhatTheySay) {
     // A blue box with a red ellipse in its middle.
-    for (const char* nom : {"boite.wmf", "boite.emf"}) {
-        SCOPED_TRACE(nom);
+    for (const char* name : {"boite.wmf", "boite.emf"}) {
+        SCOPED_TRACE(name);
         const QImage image =
-            readPicture(kImages + QLatin1String(nom)).convertToFormat(QImage::Format_RGB32);
+            readPicture(kImages + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
         const QColor coin = image.pixelColor(2, 2);
         const QColor centre = image.pixelColor(20, 10);
@@ -66,9 +66,9 @@ TEST_F(PictureFiles, MetafilesDrawWhatTheySay) {
 }
 
 TEST_F(PictureFiles, DamagedOrMisnamedFilesGiveNoPicture) {
-    for (const char* nom : {"coupe.gif", "coupe.jpg", "coupe.bmp", "texte.jpg", "png.gif"}) {
-        SCOPED_TRACE(nom);
-        EXPECT_TRUE(readPicture(kImages + QLatin1String(nom)).isNull());
+    for (const char* name : {"coupe.gif", "coupe.jpg", "coupe.bmp", "texte.jpg", "png.gif"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readPicture(kImages + QLatin1String(name)).isNull());
     }
     EXPECT_TRUE(readPicture(kImages + QStringLiteral("absent.gif")).isNull());
     EXPECT_TRUE(readPicture(kImages).isNull()); // a folder
@@ -77,10 +77,10 @@ TEST_F(PictureFiles, DamagedOrMisnamedFilesGiveNoPicture) {
 TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
     // Cut anywhere, a file is either refused or (cut only in trailing padding) read whole;
     // the readers never show half a picture, and never crash.
-    for (const char* nom :
+    for (const char* name :
          {"photo.jpg", "courbe.gif", "Schema.bmp", "icone.ico", "boite.wmf", "boite.emf"}) {
-        SCOPED_TRACE(nom);
-        const QByteArray entier = lire(QLatin1String(nom));
+        SCOPED_TRACE(name);
+        const QByteArray entier = lire(QLatin1String(name));
         const QImage attendue = decodePicture(entier);
         for (qsizetype n = 0; n < entier.size(); n += std::max<qsizetype>(1, entier.size() / 97)) {
             const QImage coupee = decodePicture(entier.left(n));

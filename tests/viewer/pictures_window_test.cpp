@@ -34,12 +34,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
         multim = std::make_unique<Multim>(
-            Services{ecran, messages, fin, QStringLiteral(ZORV_PROGRAM_DIR "/")});
+            Services{screen, messages, programEnd, QStringLiteral(ZORV_PROGRAM_DIR "/")});
         DriveTable table;
         table.set('D', kDisque);
-        lecteurs.edit() = table;
-        multim->disque.lecteurs = &lecteurs;
-        multim->disque.bip = &bip;
+        drives.edit() = table;
+        multim->disk.drives = &drives;
+        multim->disk.beep = &beep;
         multim->Form_Load();
     }
     void TearDown() override { multim.reset(); }
@@ -55,11 +55,11 @@ protected:
         return multim->grab(zone).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    FixedScreen ecran{1024, 768};
+    FixedScreen screen{1024, 768};
     ScriptedMessageBoxes messages;
-    RecordedEnd fin;
-    FixedDrives lecteurs;
-    CountedBeep bip;
+    RecordedEnd programEnd;
+    FixedDrives drives;
+    CountedBeep beep;
     std::unique_ptr<Multim> multim;
 };
 
@@ -68,7 +68,7 @@ TEST_P(PicturesWindow, LooksLikeItsReference) {
     const QImage vue = montrer(page);
     // Every picture was found: no box asked for the disc.
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(bip.count, 0);
+    EXPECT_EQ(beep.count, 0);
 
     const QString reference = kFixtures + QStringLiteral("pictures-page%1.png").arg(page);
     if (qEnvironmentVariableIsSet("ZORV_UPDATE_REFERENCE")) {
@@ -100,12 +100,12 @@ TEST_F(PicturesWindow, TheIllustrationBoxIsLaidOutFromTheMarkup) {
 }
 
 TEST_F(PicturesWindow, APictureOnlyOnTheDiscAsksForItWhenNoDriveHasIt) {
-    lecteurs.edit() = DriveTable{};
+    drives.edit() = DriveTable{};
     messages.answers = {msg::AnswerCancel};
     montrer(110);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("CD-ROM absent"));
-    EXPECT_EQ(bip.count, 1);
+    EXPECT_EQ(beep.count, 1);
     EXPECT_TRUE(renderState().FichierImage.isEmpty());
 }
 

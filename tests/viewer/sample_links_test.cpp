@@ -20,7 +20,7 @@ protected:
         for (const QString& f : programme.entryList(
                  {QStringLiteral("*.mdb"), QStringLiteral("*.gif"), QStringLiteral("*.jpg")},
                  QDir::Files))
-            ASSERT_TRUE(QFile::copy(programme.filePath(f), v.dossier() + f)) << f.toStdString();
+            ASSERT_TRUE(QFile::copy(programme.filePath(f), v.folder() + f)) << f.toStdString();
         ASSERT_EQ(v.demarrer(), std::nullopt);
         m = &v.fenetre();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m));

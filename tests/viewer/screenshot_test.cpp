@@ -42,10 +42,10 @@ TEST(Screenshot, MainWindowOnSamplePageOne) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
 
-    DisplayScreen ecran;
+    DisplayScreen screen;
     ScriptedMessageBoxes messages;
-    RecordedEnd fin;
-    Multim multim({ecran, messages, fin, QStringLiteral(ZORV_PROGRAM_DIR "/")});
+    RecordedEnd programEnd;
+    Multim multim({screen, messages, programEnd, QStringLiteral(ZORV_PROGRAM_DIR "/")});
     multim.Form_Load();
     ASSERT_TRUE(messages.shown.empty());
     attendre(800);

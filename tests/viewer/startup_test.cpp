@@ -9,7 +9,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/system/record_file.h"
-#include "viewer/drapeaux.h"
+#include "viewer/flags.h"
 
 #include <QFile>
 #include <QImage>
@@ -36,8 +36,8 @@ bool aDuTexte(const QImage& image) {
     return false;
 }
 
-std::vector<std::int16_t> entrees(const TablePositions& t) {
-    return t.entrees();
+std::vector<std::int16_t> entries(const PositionTable& t) {
+    return t.entries();
 }
 
 } // namespace
@@ -46,7 +46,7 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
     Visionneur v;
     v.cours(petitCours());
     QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/couv1.jpg"),
-                v.dossier() + QStringLiteral("couv1.jpg"));
+                v.folder() + QStringLiteral("couv1.jpg"));
     ASSERT_EQ(v.demarrer(), std::nullopt);
     Multim& m = v.fenetre();
 
@@ -56,9 +56,9 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
     EXPECT_EQ(m.Command2->caption(), QStringLiteral("Accueil"));
     EXPECT_EQ(m.Command2->tag, QStringLiteral("PAG001"));
     EXPECT_EQ(renderState().FormeSource, static_cast<MarkupForm*>(&m));
-    EXPECT_EQ(m.pointeurSouris(), 0);
-    EXPECT_EQ(m.historique.PosHistorique, 1);
-    EXPECT_EQ(m.historique.Historique[1], 1);
+    EXPECT_EQ(m.mousePointer(), 0);
+    EXPECT_EQ(m.history.PosHistorique, 1);
+    EXPECT_EQ(m.history.Historique[1], 1);
 
     // The cover was loaded, then released by the page; the label is gone.
     EXPECT_FALSE(m.Imagelien[0]->picture().isNull());
@@ -78,8 +78,8 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
 
     // Indexes within 0 to N give a table of exactly N + 1 entries; page numbers above N
     // widen theirs.
-    EXPECT_EQ(entrees(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 1, 2}));
-    EXPECT_EQ(m.PosParNumero.borneHaute(), 30);
+    EXPECT_EQ(entries(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 1, 2}));
+    EXPECT_EQ(m.PosParNumero.upperBound(), 30);
     EXPECT_EQ(m.PosParNumero(12), 1);
     EXPECT_EQ(m.PosParNumero(30), 2);
 }
@@ -105,7 +105,7 @@ TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
             EXPECT_EQ(v.messages.shown[0].title, QStringLiteral("Exécution impossible"));
             EXPECT_EQ(v.messages.shown[0].style, 16);
             EXPECT_FALSE(m.Data1.hasRecords());
-            EXPECT_FALSE(QFile::exists(cheminDrapeaux(v.dossier())));
+            EXPECT_FALSE(QFile::exists(flagsPath(v.folder())));
             EXPECT_FALSE(m.isVisible());
             continue;
         }
@@ -128,8 +128,8 @@ TEST(Startup, MissingDatabaseIsRefusedAfterTheScreenCheck) {
     EXPECT_EQ(v.messages.shown[0].text, QStringLiteral("Base de données absente"));
     EXPECT_EQ(v.messages.shown[0].title, QStringLiteral("Exécution impossible"));
     EXPECT_EQ(v.messages.shown[0].style, 16);
-    EXPECT_EQ(v.fin.statuses, std::vector<int>{1});
-    EXPECT_FALSE(QFile::exists(cheminDrapeaux(v.dossier())));
+    EXPECT_EQ(v.programEnd.statuses, std::vector<int>{1});
+    EXPECT_FALSE(QFile::exists(flagsPath(v.folder())));
     EXPECT_FALSE(v.fenetre().isVisible());
 }
 
@@ -146,7 +146,7 @@ TEST(Startup, ResetsTheFlagFileAndKeepsRecord33) {
     Visionneur v;
     v.cours(petitCours());
     {
-        RecordFile f(cheminDrapeaux(v.dossier()));
+        RecordFile f(flagsPath(v.folder()));
         ASSERT_TRUE(f.open());
         f.write(4, QStringLiteral("OUI"));
         f.write(31, QStringLiteral("Exercice 01.E24"));
@@ -156,7 +156,7 @@ TEST(Startup, ResetsTheFlagFileAndKeepsRecord33) {
     v.fenetre().TachesModules[35] = 99;
     ASSERT_EQ(v.demarrer(), std::nullopt);
 
-    RecordFile f(cheminDrapeaux(v.dossier()));
+    RecordFile f(flagsPath(v.folder()));
     ASSERT_TRUE(f.open());
     QString texte;
     for (int r = 1; r <= 31; ++r) {
@@ -183,10 +183,10 @@ TEST(Startup, LookupTablesCoverEveryPageNumber) {
 
     std::vector<std::int16_t> numeros(41, 0);
     numeros[1] = 0, numeros[2] = 1, numeros[3] = 2, numeros[7] = 3, numeros[40] = 4;
-    EXPECT_EQ(entrees(m.PosParNumero), numeros);
+    EXPECT_EQ(entries(m.PosParNumero), numeros);
     EXPECT_EQ(m.PosParIndex(12), 3); // the later of two records wins
     EXPECT_EQ(m.PosParIndex(5), 4);
-    EXPECT_EQ(m.PosParIndex.borneHaute(), 12);
+    EXPECT_EQ(m.PosParIndex.upperBound(), 12);
 
     // Pages above the record count can be shown; a number no record carries shows the first.
     for (auto [code, page] : {std::pair{"PAG040", "40"}, {"PAG007", "7"}, {"PAG005", "1"}}) {
@@ -205,8 +205,8 @@ TEST(Startup, RecordsWithoutAUsableNumberAreNotEntered) {
              {" 4 ", "4.5", balisage({"cinq¶"})}});
     ASSERT_EQ(v.demarrer(), std::nullopt);
     Multim& m = v.fenetre();
-    EXPECT_EQ(entrees(m.PosParNumero), (std::vector<std::int16_t>{0, 0, 0, 0, 4, 0}));
-    EXPECT_EQ(entrees(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 2, 3, 4, 0}));
+    EXPECT_EQ(entries(m.PosParNumero), (std::vector<std::int16_t>{0, 0, 0, 0, 4, 0}));
+    EXPECT_EQ(entries(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 2, 3, 4, 0}));
 }
 
 TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {
@@ -214,7 +214,7 @@ TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {
         SCOPED_TRACE(illisible);
         Visionneur v;
         if (illisible) {
-            QFile f(v.dossier() + QStringLiteral("ZORV.mdb"));
+            QFile f(v.folder() + QStringLiteral("ZORV.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("not a database");
         } else {
@@ -222,8 +222,8 @@ TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {
         }
         ASSERT_EQ(v.demarrer(), std::nullopt);
         Multim& m = v.fenetre();
-        EXPECT_EQ(entrees(m.PosParNumero), std::vector<std::int16_t>{0});
-        EXPECT_EQ(entrees(m.PosParIndex), std::vector<std::int16_t>{0});
+        EXPECT_EQ(entries(m.PosParNumero), std::vector<std::int16_t>{0});
+        EXPECT_EQ(entries(m.PosParIndex), std::vector<std::int16_t>{0});
         EXPECT_EQ(m.PictureTEXTE->height(), 0); // an empty page
         EXPECT_TRUE(v.messages.shown.empty());
     }

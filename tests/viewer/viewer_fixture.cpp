@@ -20,24 +20,24 @@ std::optional<long long> entier(const std::string& s) {
 
 } // namespace
 
-void ecrireCours(const QString& chemin, const std::vector<PageCours>& pages) {
+void ecrireCours(const QString& path, const std::vector<PageCours>& pages) {
     using namespace zorv::jet4;
     bool enTexte = false;
     for (const PageCours& p : pages)
-        enTexte = enTexte || !entier(p.numero) || !entier(p.index);
-    const Type numero = enTexte ? Type::Text : Type::Long;
+        enTexte = enTexte || !entier(p.number) || !entier(p.index);
+    const Type number = enTexte ? Type::Text : Type::Long;
     Database db;
-    Table& t = db.addTable("Cours", mkmdb::courseColumns(numero));
+    Table& t = db.addTable("Cours", mkmdb::courseColumns(number));
     auto valeur = [&](const std::string& s) -> Value {
         if (enTexte) return Value(s);
         return Value(*entier(s));
     };
     for (const PageCours& p : pages) {
-        t.addRow({p.titre.empty() ? Value("Page " + p.numero) : Value(p.titre), valeur(p.numero),
+        t.addRow({p.titre.empty() ? Value("Page " + p.number) : Value(p.titre), valeur(p.number),
                   valeur(p.index), p.precedent, p.suite, p.imprimable, p.moteur, 0, 0, p.fpc,
                   p.sommaire ? Value(*p.sommaire) : Value(null)});
     }
-    db.write(chemin.toStdString());
+    db.write(path.toStdString());
 }
 
 std::string balisage(std::initializer_list<std::string> lignes) {
@@ -47,26 +47,26 @@ std::string balisage(std::initializer_list<std::string> lignes) {
     return s;
 }
 
-Visionneur::Visionneur(int largeurEcran, int hauteurEcran) : ecran(largeurEcran, hauteurEcran) {
+Visionneur::Visionneur(int largeurEcran, int hauteurEcran) : screen(largeurEcran, hauteurEcran) {
     ensureApplication();
 }
 
 Visionneur::~Visionneur() = default;
 
-QString Visionneur::dossier() const {
+QString Visionneur::folder() const {
     return dir_.path() + u'/';
 }
 
 void Visionneur::cours(const std::vector<PageCours>& pages) {
-    ecrireCours(dossier() + QStringLiteral("ZORV.mdb"), pages);
+    ecrireCours(folder() + QStringLiteral("ZORV.mdb"), pages);
 }
 
-std::unique_ptr<Multim> Visionneur::creer(Services services) {
+std::unique_ptr<Multim> Visionneur::create(Services services) {
     return std::make_unique<Multim>(services);
 }
 
 Multim& Visionneur::fenetre() {
-    if (!multim_) multim_ = creer({ecran, messages, fin, dossier()});
+    if (!multim_) multim_ = create({screen, messages, programEnd, folder()});
     return *multim_;
 }
 

@@ -20,9 +20,9 @@ namespace zorv::test {
 
 struct PageCours {
     PageCours(std::string n, std::string i, std::string markup, std::optional<int> s = 1)
-        : numero(std::move(n)), index(std::move(i)), fpc(std::move(markup)), sommaire(s) {}
+        : number(std::move(n)), index(std::move(i)), fpc(std::move(markup)), sommaire(s) {}
 
-    std::string numero; // written as a number when it is one, as given otherwise
+    std::string number; // written as a number when it is one, as given otherwise
     std::string index;
     std::string fpc;
     std::optional<int> sommaire; // nullopt: NULL
@@ -32,7 +32,7 @@ struct PageCours {
 
 // Numeropage and Index are Long columns unless some page gives a text that is not a number;
 // then both are Text columns.
-void ecrireCours(const QString& chemin, const std::vector<PageCours>& pages);
+void ecrireCours(const QString& path, const std::vector<PageCours>& pages);
 
 // A page whose markup is these lines, each ended by CR LF.
 std::string balisage(std::initializer_list<std::string> lignes);
@@ -43,7 +43,7 @@ public:
     explicit Visionneur(int largeurEcran = 1024, int hauteurEcran = 768);
     virtual ~Visionneur();
 
-    QString dossier() const;
+    QString folder() const;
     void cours(const std::vector<PageCours>& pages);
 
     // Runs the start-up; returns the exit status when it ended the program.
@@ -53,12 +53,12 @@ public:
     // Number of the page shown (its bound page-number box).
     QString pageAffichee();
 
-    FixedScreen ecran;
+    FixedScreen screen;
     ScriptedMessageBoxes messages;
-    RecordedEnd fin;
+    RecordedEnd programEnd;
 
 protected:
-    virtual std::unique_ptr<Multim> creer(Services services);
+    virtual std::unique_ptr<Multim> create(Services services);
 
 private:
     QTemporaryDir dir_;

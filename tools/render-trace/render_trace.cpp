@@ -25,15 +25,15 @@ int main(int argc, char** argv) {
         if (a == QLatin1String("--print")) {
             options.impression = true;
         } else if (a == QLatin1String("--program") && i + 1 < args.size()) {
-            options.dossierProgramme = zorv::withSeparator(QDir(args[++i]).absolutePath());
+            options.programFolder = zorv::withSeparator(QDir(args[++i]).absolutePath());
         } else if (a == QLatin1String("--drive") && i + 1 < args.size()) {
             // L=DIR: DIR plays the root of drive L.
             const QString d = args[++i];
             if (d.size() < 3 || d[1] != u'=' || !d[0].isLetter() || d[0].unicode() > 127)
                 bad = true;
             else
-                options.lecteurs.set(static_cast<char>(d[0].toUpper().unicode()),
-                                     QDir(d.mid(2)).absolutePath());
+                options.drives.set(static_cast<char>(d[0].toUpper().unicode()),
+                                   QDir(d.mid(2)).absolutePath());
         } else {
             files << a;
         }

@@ -53,17 +53,17 @@ void BoiteTrace::paintPicture(const QImage& picture, const QString& source, doub
 }
 
 HoteTraceImages::HoteTraceImages(TraceLog* log, InterfaceSurface& texte,
-                                 const QString& dossierProgramme, const DriveTable& lecteurs)
-    : HoteTraceLiens(log), log_(log), texte_(texte), dossierProgramme_(dossierProgramme),
-      table_(lecteurs), lecteurs_(lecteurs), boites_(std::make_unique<BoitesTrace>(log)),
+                                 const QString& programFolder, const DriveTable& drives)
+    : HoteTraceLiens(log), log_(log), texte_(texte), dossierProgramme_(programFolder),
+      table_(drives), lecteurs_(drives), boites_(std::make_unique<BoitesTrace>(log)),
       bip_(std::make_unique<BipTrace>(log)) {
     TraceLog& journal = log ? *log : muet_;
-    auto chemin = [this](const QString& c) { return lisible(c); };
-    titre_ = std::make_unique<BoiteTrace>(QStringLiteral("titre"), journal, 800 * 15.0, 60, chemin);
+    auto path = [this](const QString& c) { return lisible(c); };
+    titre_ = std::make_unique<BoiteTrace>(QStringLiteral("titre"), journal, 800 * 15.0, 60, path);
     illustration_ =
-        std::make_unique<BoiteTrace>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, chemin);
-    disque_.lecteurs = &lecteurs_;
-    disque_.bip = bip_.get();
+        std::make_unique<BoiteTrace>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, path);
+    disque_.drives = &lecteurs_;
+    disque_.beep = bip_.get();
 }
 
 HoteTraceImages::~HoteTraceImages() = default;
@@ -84,42 +84,41 @@ void HoteTraceImages::surfaceChosen(InterfaceSurface& box) {
     if (log_) log_->add(QStringLiteral("surface name=%1").arg(box.name()));
 }
 
-void HoteTraceImages::findDataFile(QString& nom) {
-    zorv::findDataFile(nom, dossierProgramme_, disque_, *boites_);
+void HoteTraceImages::findDataFile(QString& name) {
+    zorv::findDataFile(name, dossierProgramme_, disque_, *boites_);
 }
 
-bool HoteTraceImages::loadImagaff(const QString& chemin) {
-    const QImage image = readPicture(chemin);
+bool HoteTraceImages::loadImagaff(const QString& path) {
+    const QImage image = readPicture(path);
     if (image.isNull()) return false;
     largeur_ = image.width() * twipsPerPixelX();
     hauteur_ = image.height() * twipsPerPixelY();
     return true;
 }
 
-QString HoteTraceImages::lisible(const QString& chemin) const {
-    return cheminLisible(chemin, dossierProgramme_, table_);
+QString HoteTraceImages::lisible(const QString& path) const {
+    return cheminLisible(path, dossierProgramme_, table_);
 }
 
-QString cheminLisible(const QString& chemin, const QString& dossierProgramme,
-                      const DriveTable& lecteurs) {
-    if (!dossierProgramme.isEmpty() && chemin.startsWith(dossierProgramme))
-        return QStringLiteral("program/") + chemin.mid(dossierProgramme.size());
+QString cheminLisible(const QString& path, const QString& programFolder, const DriveTable& drives) {
+    if (!programFolder.isEmpty() && path.startsWith(programFolder))
+        return QStringLiteral("program/") + path.mid(programFolder.size());
     for (char letter = 'Z'; letter >= 'A'; --letter) {
-        QString root = lecteurs.root(letter);
+        QString root = drives.root(letter);
         if (root.isEmpty()) continue;
         if (!root.endsWith(u'/')) root += u'/';
-        if (chemin.startsWith(root))
-            return QStringLiteral("%1:/").arg(QChar(letter)) + chemin.mid(root.size());
+        if (path.startsWith(root))
+            return QStringLiteral("%1:/").arg(QChar(letter)) + path.mid(root.size());
     }
-    return chemin;
+    return path;
 }
 
-DriveTable lecteursDuDossier(const QString& dossier) {
+DriveTable lecteursDuDossier(const QString& folder) {
     DriveTable t;
-    const QDir d(dossier);
-    for (const QString& nom : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (nom.size() == 1 && nom.at(0).isLetter() && nom.at(0).unicode() < 128)
-            t.set(static_cast<char>(nom.at(0).toUpper().unicode()), d.filePath(nom));
+    const QDir d(folder);
+    for (const QString& name : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
+            t.set(static_cast<char>(name.at(0).toUpper().unicode()), d.filePath(name));
     }
     return t;
 }

@@ -12,7 +12,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/recording_surface.h"
 #include "platform/system/drives.h"
-#include "viewer/localisation.h"
+#include "viewer/disc_search.h"
 
 #include <memory>
 
@@ -36,19 +36,19 @@ class HoteTraceImages : public HoteTraceLiens {
 public:
     // `texte` plays PictureTEXTE; the title strip (800 x 60 pixels) and the illustration box
     // (0 x 420, as the window starts) are the host's own.
-    HoteTraceImages(TraceLog* log, InterfaceSurface& texte, const QString& dossierProgramme,
-                    const DriveTable& lecteurs);
+    HoteTraceImages(TraceLog* log, InterfaceSurface& texte, const QString& programFolder,
+                    const DriveTable& drives);
     ~HoteTraceImages() override;
 
     InterfaceSurface* box(Box which) override;
     void surfaceChosen(InterfaceSurface& box) override;
-    void findDataFile(QString& nom) override;
-    bool loadImagaff(const QString& chemin) override;
+    void findDataFile(QString& name) override;
+    bool loadImagaff(const QString& path) override;
     double imagaffWidth() const override { return largeur_; }
     double imagaffHeight() const override { return hauteur_; }
 
     // A path as traces write it.
-    QString lisible(const QString& chemin) const;
+    QString lisible(const QString& path) const;
 
 private:
     TraceLog* log_;
@@ -59,7 +59,7 @@ private:
     QString dossierProgramme_;
     DriveTable table_;
     FixedDrives lecteurs_;
-    AccesDisque disque_;
+    DiskAccess disque_;
     std::unique_ptr<MessageBoxes> boites_;
     std::unique_ptr<SystemBeep> bip_;
     double largeur_ = 0;
@@ -67,11 +67,10 @@ private:
 };
 
 // A path as traces write it: from the program folder or a drive root.
-QString cheminLisible(const QString& chemin, const QString& dossierProgramme,
-                      const DriveTable& lecteurs);
+QString cheminLisible(const QString& path, const QString& programFolder, const DriveTable& drives);
 
 // The drive table of a folder whose subfolders named by one letter ("D", "F") play the roots
 // of those drives.
-DriveTable lecteursDuDossier(const QString& dossier);
+DriveTable lecteursDuDossier(const QString& folder);
 
 } // namespace zorv

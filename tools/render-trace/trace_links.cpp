@@ -17,7 +17,7 @@ struct Liste {
 
 const Liste kListes[] = {{26, 32, 32}, {7, 81, 14}};
 
-const Liste* liste(int n) {
+const Liste* list(int n) {
     return n >= 1 && n <= 2 ? &kListes[n - 1] : nullptr;
 }
 
@@ -28,7 +28,7 @@ public:
 
     QString tag() const override { return tag_; }
     void setTag(const QString& tag) override { tag_ = tag; }
-    void setConteneur(InterfaceSurface& surface) override { conteneur_ = surface.name(); }
+    void setContainer(InterfaceSurface& surface) override { container_ = surface.name(); }
     void setLeft(double twips) override { x_ = twips; }
     void setTop(double twips) override { y_ = twips; }
     double width() const override {
@@ -38,7 +38,7 @@ public:
                 longest = std::max(longest, l.size());
             return 10 * font_.size * static_cast<double>(longest);
         }
-        const Liste* l = liste(liste_);
+        const Liste* l = list(liste_);
         return l && numero_ > 0 ? l->width * 15.0 : 0.0;
     }
     void setVisible(bool visible) override {
@@ -72,12 +72,12 @@ public:
         caption_ = caption;
     }
 
-    void setPicture(int l, int numero) override {
+    void setPicture(int l, int number) override {
         image();
-        const Liste* li = liste(l);
-        if (!li || numero < 1 || numero > li->count) throw StepError("no such picture");
+        const Liste* li = list(l);
+        if (!li || number < 1 || number > li->count) throw StepError("no such picture");
         liste_ = l;
-        numero_ = numero;
+        numero_ = number;
     }
     void setToolTipText(const QString& tip) override {
         image();
@@ -98,7 +98,7 @@ private:
                 .arg(pool_ == LinkPool::Labelien ? QStringLiteral("Labelien")
                                                  : QStringLiteral("Imagelien"))
                 .arg(index_)
-                .arg(conteneur_.isEmpty() ? QStringLiteral("none") : conteneur_, traceTwips(x_),
+                .arg(container_.isEmpty() ? QStringLiteral("none") : container_, traceTwips(x_),
                      traceTwips(y_), traceTwips(width()));
         if (pool_ == LinkPool::Labelien)
             return debut + QStringLiteral(" caption=%1 tag=%2 font=%3 size=%4 bold=%5 italic=%6 "
@@ -117,7 +117,7 @@ private:
     int index_;
     TraceLog* log_;
     QString tag_;
-    QString conteneur_;
+    QString container_;
     double x_ = 0;
     double y_ = 0;
     SurfaceFont font_;
@@ -128,8 +128,8 @@ private:
     QString bulle_;
 };
 
-void verifierMenu(int bouton, int item, int champ) {
-    if (bouton < 0 || bouton > 20 || item < 0 || item > 9 || champ < 0 || champ > 2)
+void verifierMenu(int button, int item, int field) {
+    if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
         throw StepError("outside the floating-menu table");
 }
 
@@ -158,22 +158,22 @@ bool HoteTraceLiens::takesLinks(const InterfaceSurface& surface) const {
     return &surface != const_cast<HoteTraceLiens*>(this)->printerSurface();
 }
 
-QString HoteTraceLiens::floatingMenu(int bouton, int item, int champ) const {
-    verifierMenu(bouton, item, champ);
-    return menus_[static_cast<size_t>(bouton)][static_cast<size_t>(item)]
-                 [static_cast<size_t>(champ)];
+QString HoteTraceLiens::floatingMenu(int button, int item, int field) const {
+    verifierMenu(button, item, field);
+    return menus_[static_cast<size_t>(button)][static_cast<size_t>(item)]
+                 [static_cast<size_t>(field)];
 }
 
-void HoteTraceLiens::setFloatingMenu(int bouton, int item, int champ, const QString& texte) {
-    verifierMenu(bouton, item, champ);
-    auto& entree = menus_[static_cast<size_t>(bouton)][static_cast<size_t>(item)];
-    entree[static_cast<size_t>(champ)] = texte;
+void HoteTraceLiens::setFloatingMenu(int button, int item, int field, const QString& texte) {
+    verifierMenu(button, item, field);
+    auto& entry = menus_[static_cast<size_t>(button)][static_cast<size_t>(item)];
+    entry[static_cast<size_t>(field)] = texte;
     // The code is written after the caption: one line per item, once both are there.
-    if (champ == 2 && log_)
+    if (field == 2 && log_)
         log_->add(QStringLiteral("menu button=%1 item=%2 caption=%3 code=%4")
-                      .arg(bouton)
+                      .arg(button)
                       .arg(item)
-                      .arg(traceText(entree[1]), traceText(entree[2])));
+                      .arg(traceText(entry[1]), traceText(entry[2])));
 }
 
 void HoteTraceLiens::setWindowCaption(const QString& caption) {
@@ -184,9 +184,9 @@ void HoteTraceLiens::showVideoPanel() {
     if (log_) log_->add(QStringLiteral("video file=%1").arg(traceText(renderState().FichierVideo)));
 }
 
-QImage HoteTraceLiens::listImage(int l, int numero) const {
-    const Liste* li = liste(l);
-    if (!li || numero < 1 || numero > li->count) return {};
+QImage HoteTraceLiens::listImage(int l, int number) const {
+    const Liste* li = list(l);
+    if (!li || number < 1 || number > li->count) return {};
     QImage image(li->width, li->height, QImage::Format_RGB32);
     image.fill(Qt::gray);
     return image;

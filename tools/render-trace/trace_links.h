@@ -23,14 +23,14 @@ public:
     // Every surface but the printer holds link controls.
     bool takesLinks(const InterfaceSurface& surface) const override;
 
-    QString floatingMenu(int bouton, int item, int champ) const override;
-    void setFloatingMenu(int bouton, int item, int champ, const QString& texte) override;
+    QString floatingMenu(int button, int item, int field) const override;
+    void setFloatingMenu(int button, int item, int field, const QString& texte) override;
 
     void setWindowCaption(const QString& caption) override;
     void showVideoPanel() override;
 
     // Plain pictures of each list's size: 26 of 32 x 32, 7 of 81 x 14.
-    QImage listImage(int liste, int numero) const override;
+    QImage listImage(int list, int number) const override;
 
 private:
     TraceLog* log_;

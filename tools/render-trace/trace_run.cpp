@@ -30,7 +30,7 @@ class Hote : public HoteTraceImages {
 public:
     Hote(InterfaceSurface* printerSurface, TraceLog* log, InterfaceSurface& texte,
          const TraceOptions& options)
-        : HoteTraceImages(log, texte, options.dossierProgramme, options.lecteurs),
+        : HoteTraceImages(log, texte, options.programFolder, options.drives),
           imprimante_(printerSurface) {}
     InterfaceSurface* printerSurface() override { return imprimante_; }
 
@@ -62,14 +62,14 @@ void rendre(InterfaceSurface& surface, MarkupForm& forme, const TraceOptions& op
 QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     TraceLog log;
     BoiteTrace surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000, [&](const QString& c) {
-        return cheminLisible(c, options.dossierProgramme, options.lecteurs);
+        return cheminLisible(c, options.programFolder, options.drives);
     });
     Forme forme(markup);
     rendre(surface, forme, options, &log, [&](const EtatRendu& e) {
-        const InterfaceSurface* fin = e.SurfaceDessin ? e.SurfaceDessin : &surface;
+        const InterfaceSurface* drawn = e.SurfaceDessin ? e.SurfaceDessin : &surface;
         log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
-                    .arg(fin->name(), traceTwips(fin->currentX()), traceTwips(fin->currentY()),
-                         QString::number(e.FinPage)));
+                    .arg(drawn->name(), traceTwips(drawn->currentX()),
+                         traceTwips(drawn->currentY()), QString::number(e.FinPage)));
     });
     return log.text();
 }

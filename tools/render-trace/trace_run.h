@@ -16,8 +16,8 @@ struct TraceOptions {
     // Where the picture locator looks: the folder that plays the program folder (ending
     // with "/"; none when empty) and the roots of the drives. The title strip and the
     // illustration box are made anew for every rendering, as the text box is.
-    QString dossierProgramme;
-    DriveTable lecteurs;
+    QString programFolder;
+    DriveTable drives;
 };
 
 // The markup's bytes are UTF-8; lines are separated by CR LF exactly as stored. Returns the

@@ -73,8 +73,8 @@ bool complete(PictureFormat f, const QByteArray& c) {
     switch (f) {
     case PictureFormat::Jpeg: {
         // The end-of-image marker, allowing a little padding after it.
-        const qsizetype fin = c.lastIndexOf(QByteArray("\xFF\xD9", 2));
-        return fin >= 0 && c.size() - (fin + 2) <= 16;
+        const qsizetype end = c.lastIndexOf(QByteArray("\xFF\xD9", 2));
+        return end >= 0 && c.size() - (end + 2) <= 16;
     }
     case PictureFormat::Gif:
         return gifComplete(c);
@@ -179,8 +179,8 @@ QImage decodePicture(const QByteArray& contenu) {
     return image;
 }
 
-QImage readPicture(const QString& chemin) {
-    QFile f(chemin);
+QImage readPicture(const QString& path) {
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     if (f.size() > kMaxBytes) return {};
     return decodePicture(f.readAll());

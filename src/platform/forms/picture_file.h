@@ -17,7 +17,7 @@ PictureFormat pictureFormat(const QByteArray& debut);
 
 // Loads a picture file (LoadPicture); a null image when the file is missing, unreadable, of
 // another format or damaged. Never throws.
-QImage readPicture(const QString& chemin);
+QImage readPicture(const QString& path);
 // The same from bytes already read.
 QImage decodePicture(const QByteArray& contenu);
 

@@ -8,10 +8,10 @@ namespace zorv {
 
 enum class EntryKind { File, Folder };
 
-// The full path of the entry of `dossier` named `nom`: the entry of exactly that name when
+// The full path of the entry of `folder` named `name`: the entry of exactly that name when
 // there is one, otherwise the first, in name order, that differs only by letter case. A file
 // is a regular file (a link to one counts) that is not hidden (its name does not begin with
 // "."); a folder is any folder. Empty when there is none.
-QString entryIgnoringCase(const QString& dossier, const QString& nom, EntryKind sorte);
+QString entryIgnoringCase(const QString& folder, const QString& name, EntryKind sorte);
 
 } // namespace zorv

@@ -15,26 +15,26 @@ int rank(char letter) {
 }
 
 // Mount points are written with octal escapes for blanks, tabs, new lines and backslashes.
-QString mountField(const QByteArray& champ) {
+QString mountField(const QByteArray& field) {
     QByteArray out;
-    out.reserve(champ.size());
-    for (qsizetype i = 0; i < champ.size(); ++i) {
-        if (champ.at(i) == '\\' && i + 3 < champ.size()) {
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
             bool ok = false;
-            const int code = champ.mid(i + 1, 3).toInt(&ok, 8);
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
             if (ok && code < 256) {
                 out.append(static_cast<char>(code));
                 i += 3;
                 continue;
             }
         }
-        out.append(champ.at(i));
+        out.append(field.at(i));
     }
     return QString::fromLocal8Bit(out);
 }
 
-bool isUnder(const QString& point, const QString& dossier) {
-    return point == dossier || point.startsWith(dossier + u'/');
+bool isUnder(const QString& point, const QString& folder) {
+    return point == folder || point.startsWith(folder + u'/');
 }
 
 // File systems that hold no files of a user's: kernel interfaces, memory, containers.
@@ -102,8 +102,8 @@ DriveTable mountTable(const QByteArray& mountinfo) {
     }
     DriveTable t;
     char letter = 'Z';
-    for (const QList<QString>* liste : {&premiers, &autres})
-        for (const QString& point : *liste) {
+    for (const QList<QString>* list : {&premiers, &autres})
+        for (const QString& point : *list) {
             if (letter < 'A') return t;
             t.set(letter--, point);
         }

@@ -3,8 +3,8 @@
 #include "multim.h"
 
 #include "common/resume.h"
-#include "menu_flottant.h"
-#include "pictogrammes.h"
+#include "floating_menu.h"
+#include "pictograms.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
@@ -24,41 +24,41 @@ namespace {
 // reach the box under the link and clear the emphasis again); a move over a link image
 // changes nothing; a move over the window's background, the text frame, the hidden frame
 // or one of the three boxes themselves (not over a control inside them) clears it.
-class FiltreSurvol : public QObject {
+class HoverFilter : public QObject {
 public:
-    explicit FiltreSurvol(Multim& fenetre) : QObject(&fenetre), fenetre_(fenetre) {}
+    explicit HoverFilter(Multim& fenetre) : QObject(&fenetre), window_(fenetre) {}
 
     bool eventFilter(QObject* objet, QEvent* event) override {
         if (event->type() != QEvent::MouseMove) return false;
-        for (std::size_t i = 0; i < fenetre_.Labelien.size(); ++i)
-            if (objet == fenetre_.Labelien[i]) {
-                fenetre_.Labelien_MouseMove(static_cast<int>(i));
+        for (std::size_t i = 0; i < window_.Labelien.size(); ++i)
+            if (objet == window_.Labelien[i]) {
+                window_.Labelien_MouseMove(static_cast<int>(i));
                 return true;
             }
-        for (Image* im : fenetre_.Imagelien)
+        for (Image* im : window_.Imagelien)
             if (objet == im) return true;
         auto* w = static_cast<QWidget*>(objet);
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (!w->childAt(p)) {
             std::int16_t aucun = 1000;
-            fenetre_.EffacerSurvol(aucun);
+            window_.EffacerSurvol(aucun);
         }
         return false;
     }
 
 private:
-    Multim& fenetre_;
+    Multim& window_;
 };
 
 } // namespace
 
-void Multim::connecterLiens() {
-    setCustomPointer(curseurLien());
+void Multim::connectLinks() {
+    setCustomPointer(linkCursor());
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("mousePointer").toInt() == pointers::Link)
             applyMousePointer(w, pointers::Link);
 
-    auto* filtre = new FiltreSurvol(*this);
+    auto* filtre = new HoverFilter(*this);
     for (std::size_t i = 0; i < Labelien.size(); ++i) {
         Label* l = Labelien[i];
         l->setMousePointer(pointers::Link);
@@ -86,7 +86,7 @@ void Multim::connecterLiens() {
 void Multim::Labelien_Click(int index) {
     Label* l = Labelien.at(static_cast<size_t>(index));
     l->setMousePointer(pointers::Hourglass);
-    suivreCopie(l->tag);
+    followCopy(l->tag);
     l->setMousePointer(pointers::Link);
 }
 
@@ -94,21 +94,21 @@ void Multim::Imagelien_Click(int index) {
     Image* im = Imagelien.at(static_cast<size_t>(index));
     if (im->tag != QLatin1String("FLOTTANT")) {
         im->setMousePointer(pointers::Hourglass);
-        suivreCopie(im->tag);
+        followCopy(im->tag);
         im->setMousePointer(pointers::Link);
         return;
     }
     MenuFlot& menu = menuflot(*this);
-    const auto& entrees = MenusFlottants.at(static_cast<size_t>(index));
-    for (std::size_t j = 0; j < entrees.size(); ++j) {
+    const auto& entries = MenusFlottants.at(static_cast<size_t>(index));
+    for (std::size_t j = 0; j < entries.size(); ++j) {
         const int e = static_cast<int>(j);
-        if (entrees[j][1].isEmpty())
-            menu.cacherEntree(e);
+        if (entries[j][1].isEmpty())
+            menu.hideEntry(e);
         else
-            menu.setEntree(e, entrees[j][1], entrees[j][2]);
+            menu.setEntry(e, entries[j][1], entries[j][2]);
     }
-    menu.montrer(QCursor::pos());
-    dechargerMenuflot();
+    menu.showAt(QCursor::pos());
+    unloadMenuflot();
 }
 
 void Multim::Labelien_MouseMove(int index) {

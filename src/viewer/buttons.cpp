@@ -2,7 +2,7 @@
 // fixed or prepared link code, and of the help button.
 #include "multim.h"
 
-#include "pictogrammes.h"
+#include "pictograms.h"
 #include "platform/forms/command_button.h"
 
 #include <QDesktopServices>
@@ -13,17 +13,17 @@ namespace zorv {
 
 namespace {
 
-struct Bouton {
-    CommandButton* Multim::*membre;
-    const char* nom;
+struct Button {
+    CommandButton* Multim::*member;
+    const char* name;
     int left, width; // twips
     const char* caption;
-    const char* bulle;
-    bool actif;
+    const char* tooltip;
+    bool active;
 };
 
 // The bar's layout, in twips; "&" marks the access key.
-const Bouton kBarre[] = {
+const Button kBar[] = {
     {&Multim::Command2, "Command2", 0, 975, "&Sommaire", "Afficher le sommaire général", true},
     {&Multim::command5, "command5", 960, 975, "C&himie", "Sommaire chimie", true},
     {&Multim::command6, "command6", 1920, 975, "Ph&ysique", "Sommaire physique", true},
@@ -43,20 +43,20 @@ const Bouton kBarre[] = {
 
 } // namespace
 
-void Multim::creerBarreBoutons() {
+void Multim::createButtonBar() {
     QFont police(QStringLiteral("Arial"));
     police.setPointSizeF(8);
-    for (const Bouton& b : kBarre) {
-        auto* bouton = new CommandButton(this);
-        bouton->setFont(police);
-        bouton->setObjectName(QString::fromLatin1(b.nom));
-        bouton->setGeometry(b.left / 15, 0, b.width / 15, 615 / 15);
-        bouton->setIcon(pictogrammeBouton(bouton->objectName()));
-        bouton->setIconSize(QSize(20, 20));
-        bouton->setCaption(QString::fromUtf8(b.caption));
-        bouton->setToolTip(QString::fromUtf8(b.bulle));
-        bouton->setEnabled(b.actif);
-        this->*b.membre = bouton;
+    for (const Button& b : kBar) {
+        auto* button = new CommandButton(this);
+        button->setFont(police);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.left / 15, 0, b.width / 15, 615 / 15);
+        button->setIcon(buttonPictogram(button->objectName()));
+        button->setIconSize(QSize(20, 20));
+        button->setCaption(QString::fromUtf8(b.caption));
+        button->setToolTip(QString::fromUtf8(b.tooltip));
+        button->setEnabled(b.active);
+        this->*b.member = button;
     }
     connect(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
     connect(command5, &QToolButton::clicked, this, [this] { command5_Click(); });
@@ -66,30 +66,30 @@ void Multim::creerBarreBoutons() {
     connect(Command10, &QToolButton::clicked, this, [this] { Command10_Click(); });
 }
 
-void Multim::suivreCopie(const QString& tag) {
+void Multim::followCopy(const QString& tag) {
     QString code = tag; // the dispatcher may rewrite its argument
     SuivreLien(code);
 }
 
 void Multim::Command2_Click() {
-    suivreCopie(Command2->tag);
+    followCopy(Command2->tag);
 }
 void Multim::command5_Click() {
-    suivreCopie(QStringLiteral("PAG030"));
+    followCopy(QStringLiteral("PAG030"));
 }
 void Multim::command6_Click() {
-    suivreCopie(QStringLiteral("PAG028"));
+    followCopy(QStringLiteral("PAG028"));
 }
 void Multim::Command12_Click() {
-    suivreCopie(QStringLiteral("EXE070"));
+    followCopy(QStringLiteral("EXE070"));
 }
 void Multim::Command13_Click() {
-    suivreCopie(QStringLiteral("PAG161"));
+    followCopy(QStringLiteral("PAG161"));
 }
 
 // The help file is handed to the desktop's viewer for its type; nothing waits for it.
 void Multim::Command10_Click() {
-    const QString aide = services_.dossierProgramme + QStringLiteral("ZORV.hlp");
+    const QString aide = services_.programFolder + QStringLiteral("ZORV.hlp");
     if (QFileInfo(aide).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(aide));
 }
 

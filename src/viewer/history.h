@@ -5,13 +5,13 @@
 
 namespace zorv {
 
-struct HistoriquePages {
+struct PageHistory {
     std::array<std::int16_t, 101> Historique{}; // entries 1 to 100; 0 = empty
     std::int16_t PosHistorique = 0;             // 0 = empty history
     bool NoterHistorique = true;
 
     // Records page n at the next position; a full history loses its oldest entry.
-    void noter(std::int16_t n) {
+    void note(std::int16_t n) {
         if (PosHistorique < 100) {
             ++PosHistorique;
         } else {

@@ -10,20 +10,20 @@
 
 namespace zorv {
 
-class TablePositions {
+class PositionTable {
 public:
     // Bounds 0 to n, every entry 0.
-    void creer(std::int32_t n);
-    // Entry `numero` = position; a negative number throws StepError and enters nothing.
-    void entrer(std::int32_t numero, std::int16_t position);
+    void create(std::int32_t n);
+    // Entry `number` = position; a negative number throws StepError and enters nothing.
+    void enter(std::int32_t number, std::int16_t position);
     // The position of a number; one outside the bounds throws StepError.
-    std::int16_t operator()(std::int32_t numero) const;
+    std::int16_t operator()(std::int32_t number) const;
 
-    std::int32_t borneHaute() const { return static_cast<std::int32_t>(entrees_.size()) - 1; }
-    const std::vector<std::int16_t>& entrees() const { return entrees_; }
+    std::int32_t upperBound() const { return static_cast<std::int32_t>(entries_.size()) - 1; }
+    const std::vector<std::int16_t>& entries() const { return entries_; }
 
 private:
-    std::vector<std::int16_t> entrees_{0};
+    std::vector<std::int16_t> entries_{0};
 };
 
 } // namespace zorv

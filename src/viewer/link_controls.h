@@ -7,13 +7,13 @@ namespace zorv {
 class Image;
 class Label;
 
-class LienTexte : public LinkControl {
+class TextLink : public LinkControl {
 public:
-    explicit LienTexte(Label* label) : label_(label) {}
+    explicit TextLink(Label* label) : label_(label) {}
 
     QString tag() const override;
     void setTag(const QString& tag) override;
-    void setConteneur(InterfaceSurface& surface) override;
+    void setContainer(InterfaceSurface& surface) override;
     void setLeft(double twips) override;
     void setTop(double twips) override;
     double width() const override;
@@ -30,19 +30,19 @@ private:
     Label* label_;
 };
 
-class LienImage : public LinkControl {
+class PictureLink : public LinkControl {
 public:
-    explicit LienImage(Image* image) : image_(image) {}
+    explicit PictureLink(Image* image) : image_(image) {}
 
     QString tag() const override;
     void setTag(const QString& tag) override;
-    void setConteneur(InterfaceSurface& surface) override;
+    void setContainer(InterfaceSurface& surface) override;
     void setLeft(double twips) override;
     void setTop(double twips) override;
     double width() const override;
     void setVisible(bool visible) override;
 
-    void setPicture(int liste, int numero) override;
+    void setPicture(int list, int number) override;
     void setToolTipText(const QString& tip) override;
 
 private:

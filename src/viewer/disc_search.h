@@ -12,37 +12,36 @@ namespace zorv {
 
 class MessageBoxes;
 
-inline const QString kTexteCdRom =
+inline const QString kCdRomText =
     QStringLiteral("Veuillez introduire le CD-ROM « RUVIDURI CHIMIE ORBANE » dans le lecteur.");
-inline const QString kTitreCdRom = QStringLiteral("CD-ROM absent");
-inline const QString kDossierImages = QStringLiteral("ZORVDATA");
-inline const QString kDossierVideos = QStringLiteral("ZORVV");
+inline const QString kCdRomTitle = QStringLiteral("CD-ROM absent");
+inline const QString kPicturesFolder = QStringLiteral("ZORVDATA");
+inline const QString kVideosFolder = QStringLiteral("ZORVV");
 
 // What the locators reach beyond the message boxes: the drive table and the beep. By default
 // the machine's mounts and the desktop's beep; tests put their own in.
-struct AccesDisque {
-    AccesDisque() = default;
-    AccesDisque(const AccesDisque&) = delete;
-    AccesDisque& operator=(const AccesDisque&) = delete;
+struct DiskAccess {
+    DiskAccess() = default;
+    DiskAccess(const DiskAccess&) = delete;
+    DiskAccess& operator=(const DiskAccess&) = delete;
 
-    MachineDrives montages;
-    DesktopBeep bipBureau;
-    DriveSource* lecteurs = &montages;
-    SystemBeep* bip = &bipBureau;
+    MachineDrives mounts;
+    DesktopBeep desktopBeep;
+    DriveSource* drives = &mounts;
+    SystemBeep* beep = &desktopBeep;
 };
 
 // The name without its folder part: what follows the last "\" (a "/" is no separator).
-QString sansDossier(const QString& nom);
+QString withoutFolder(const QString& name);
 
-// ChercherFichierDonnees: a blank name stays as it is; otherwise `nom` becomes the full path
+// ChercherFichierDonnees: a blank name stays as it is; otherwise `name` becomes the full path
 // of the file, in the program folder (ending with "/") or on a drive, or "" when the user
 // cancelled the box (and the beep sounded).
-void findDataFile(QString& nom, const QString& dossierProgramme, AccesDisque& disque,
+void findDataFile(QString& name, const QString& programFolder, DiskAccess& disk,
                   MessageBoxes& messages);
 
 // ChercherFichierVideo: the same on the drives only, in ZORVV; a hit also sets dossierVideo
 // to the drive's video folder (ending with "/"), which keeps its value otherwise.
-void chercherFichierVideo(QString& nom, QString& dossierVideo, AccesDisque& disque,
-                          MessageBoxes& messages);
+void findVideoFile(QString& name, QString& dossierVideo, DiskAccess& disk, MessageBoxes& messages);
 
 } // namespace zorv

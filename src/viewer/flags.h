@@ -10,17 +10,17 @@
 
 namespace zorv {
 
-inline constexpr int kPremierModule = 1, kDernierModule = 30;
-inline constexpr int kRecordTitreExercice = 31, kRecordEdition = 32, kRecordInstallation = 33;
+inline constexpr int kFirstModule = 1, kLastModule = 30;
+inline constexpr int kRecordExerciseTitle = 31, kRecordEdition = 32, kRecordInstallation = 33;
 
-QString cheminDrapeaux(const QString& dossierProgramme);
+QString flagsPath(const QString& programFolder);
 
 // Task id of each module program started during this run, by module number 0 to 40.
-using TableTaches = std::array<std::int32_t, 41>;
+using TaskTable = std::array<std::int32_t, 41>;
 
 // Reset at every start: modules 1 to 30 "NON" (and their tasks 0), record 31 "NON", record 32
 // the edition label; record 33 and beyond are left as they are. A file that cannot be opened
 // or written is skipped silently. Gives the event loop a turn once the file is closed.
-void reinitialiserDrapeaux(const QString& dossierProgramme, TableTaches& taches);
+void resetFlags(const QString& programFolder, TaskTable& tasks);
 
 } // namespace zorv

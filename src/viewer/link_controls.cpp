@@ -1,4 +1,4 @@
-#include "controles_liens.h"
+#include "link_controls.h"
 
 #include "common/resume.h"
 #include "platform/forms/image.h"
@@ -19,7 +19,7 @@ int pixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwips));
 }
 
-void deplacerDans(QWidget* controle, InterfaceSurface& surface) {
+void moveInto(QWidget* controle, InterfaceSurface& surface) {
     auto* box = dynamic_cast<QWidget*>(&surface);
     if (!box) throw StepError("not a box of the window");
     if (controle->parentWidget() != box) {
@@ -32,75 +32,75 @@ void deplacerDans(QWidget* controle, InterfaceSurface& surface) {
 
 } // namespace
 
-QString LienTexte::tag() const {
+QString TextLink::tag() const {
     return label_->tag;
 }
-void LienTexte::setTag(const QString& tag) {
+void TextLink::setTag(const QString& tag) {
     label_->tag = tag;
 }
-void LienTexte::setConteneur(InterfaceSurface& surface) {
-    deplacerDans(label_, surface);
+void TextLink::setContainer(InterfaceSurface& surface) {
+    moveInto(label_, surface);
 }
-void LienTexte::setLeft(double twips) {
+void TextLink::setLeft(double twips) {
     label_->move(pixels(twips), label_->y());
 }
-void LienTexte::setTop(double twips) {
+void TextLink::setTop(double twips) {
     label_->move(label_->x(), pixels(twips));
 }
-double LienTexte::width() const {
+double TextLink::width() const {
     return label_->width() * kTwips;
 }
-void LienTexte::setVisible(bool visible) {
+void TextLink::setVisible(bool visible) {
     label_->setVisible(visible);
 }
-void LienTexte::setFontSize(double points) {
+void TextLink::setFontSize(double points) {
     label_->setFontSize(points);
 }
-void LienTexte::setFontName(const QString& name) {
+void TextLink::setFontName(const QString& name) {
     label_->setFontName(name);
 }
-void LienTexte::setFontItalic(bool on) {
+void TextLink::setFontItalic(bool on) {
     label_->setFontItalic(on);
 }
-void LienTexte::setFontBold(bool on) {
+void TextLink::setFontBold(bool on) {
     label_->setFontBold(on);
 }
-void LienTexte::setForeColor(Colour c) {
+void TextLink::setForeColor(Colour c) {
     label_->setForeColor(c);
 }
-void LienTexte::setCaption(const QString& caption) {
+void TextLink::setCaption(const QString& caption) {
     label_->setCaption(caption);
 }
 
-QString LienImage::tag() const {
+QString PictureLink::tag() const {
     return image_->tag;
 }
-void LienImage::setTag(const QString& tag) {
+void PictureLink::setTag(const QString& tag) {
     image_->tag = tag;
 }
-void LienImage::setConteneur(InterfaceSurface& surface) {
-    deplacerDans(image_, surface);
+void PictureLink::setContainer(InterfaceSurface& surface) {
+    moveInto(image_, surface);
 }
-void LienImage::setLeft(double twips) {
+void PictureLink::setLeft(double twips) {
     image_->move(pixels(twips), image_->y());
 }
-void LienImage::setTop(double twips) {
+void PictureLink::setTop(double twips) {
     image_->move(image_->x(), pixels(twips));
 }
-double LienImage::width() const {
+double PictureLink::width() const {
     return image_->width() * kTwips;
 }
-void LienImage::setVisible(bool visible) {
+void PictureLink::setVisible(bool visible) {
     image_->setVisible(visible);
 }
 
-void LienImage::setPicture(int liste, int numero) {
-    const QImage image = renderHost().listImage(liste, numero);
+void PictureLink::setPicture(int list, int number) {
+    const QImage image = renderHost().listImage(list, number);
     if (image.isNull()) throw StepError("no such picture in the list");
     image_->setPicture(QPixmap::fromImage(image));
 }
 
-void LienImage::setToolTipText(const QString& tip) {
+void PictureLink::setToolTipText(const QString& tip) {
     image_->setToolTip(tip);
 }
 

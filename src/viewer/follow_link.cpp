@@ -29,10 +29,10 @@ void Multim::SuivreLien(QString& code) {
         }
         if (CodeLien::hasPrefix(code, u"EXO")) {
             bool retourPage = false;
-            step([&] { retourPage = ouvrirTest(toInt16(CodeLien::number(code)), code); });
+            step([&] { retourPage = openTest(toInt16(CodeLien::number(code)), code); });
             if (retourPage) continue; // the pupil left the test for a page: show it
         }
-        if (CodeLien::hasPrefix(code, u"BDC")) step([&] { ouvrirBonDeCommande(); });
+        if (CodeLien::hasPrefix(code, u"BDC")) step([&] { openOrderForm(); });
 
         setPointer(pointers::Default);
         return;
@@ -52,10 +52,10 @@ void Multim::AllerIndex(std::int32_t& index) {
 // until they are, their codes are recognised and go no further.
 void Multim::LancerModule(std::int16_t& code) {}
 
-bool Multim::ouvrirTest(std::int16_t numero, QString& code) {
+bool Multim::openTest(std::int16_t number, QString& code) {
     return false;
 }
 
-void Multim::ouvrirBonDeCommande() {}
+void Multim::openOrderForm() {}
 
 } // namespace zorv

@@ -22,12 +22,12 @@ public:
 
     // Entry j: its caption, its Tag (the link code it follows) and whether it shows; a hidden
     // entry takes no room in the pop-up.
-    void setEntree(int j, const QString& caption, const QString& tag);
-    void cacherEntree(int j);
+    void setEntry(int j, const QString& caption, const QString& tag);
+    void hideEntry(int j);
 
     // Pops the menu up at a screen position and returns once an entry was chosen (and
     // followed) or the menu was dismissed. Nothing shows when no entry is visible.
-    void montrer(const QPoint& position);
+    void showAt(const QPoint& position);
 
     // A choice: follows a copy of the entry's Tag, then unloads the window.
     void choixflot_Click(int index);
@@ -37,17 +37,17 @@ public:
     std::array<QString, 10> tags;
 
 private:
-    friend void dechargerMenuflot();
-    Multim& fenetre_;
-    bool ouvert_ = false; // inside the pop-up call
+    friend void unloadMenuflot();
+    Multim& window_;
+    bool open_ = false; // inside the pop-up call
 };
 
 // The one instance, made on first use.
 MenuFlot& menuflot(Multim& fenetre);
 // Whether it exists now.
-bool menuflotCharge();
+bool menuflotLoaded();
 // Unloads it. Asked from inside its own pop-up (a choice), it stays until the pop-up call
 // returns, whose caller unloads it then. Unloading a window that is not loaded does nothing.
-void dechargerMenuflot();
+void unloadMenuflot();
 
 } // namespace zorv

@@ -1,6 +1,6 @@
 // The 7 small button pictures of the icon links with a tooltip and of the floating-menu
 // buttons (81 x 14, a word on a colour gradient), and the link cursor: drawn here.
-#include "pictogrammes.h"
+#include "pictograms.h"
 
 #include <QCursor>
 #include <QFont>
@@ -14,34 +14,34 @@ namespace zorv {
 
 namespace {
 
-enum class Signe { Aucun, Camera, Livre };
+enum class Mark { None, Camera, Book };
 
-struct Bouton {
-    const char* mot;
-    QColor debut, fin; // gradient, left to right
-    Signe signe;
+struct Button {
+    const char* word;
+    QColor from, to; // gradient, left to right
+    Mark mark;
 };
 
-const std::array<Bouton, 7> kBoutons{{
-    {"vidéo", QColor(20, 40, 140), QColor(120, 170, 255), Signe::Camera},
-    {"exercice", QColor(10, 90, 30), QColor(120, 220, 120), Signe::Aucun},
-    {"le cours", QColor(150, 60, 0), QColor(255, 190, 90), Signe::Livre},
-    {"le cours", QColor(90, 20, 110), QColor(220, 150, 240), Signe::Livre},
-    {"objectifs", QColor(140, 10, 20), QColor(250, 130, 120), Signe::Aucun},
-    {"exercices", QColor(0, 90, 100), QColor(110, 220, 220), Signe::Aucun},
-    {"vidéos", QColor(60, 60, 70), QColor(190, 190, 210), Signe::Camera},
+const std::array<Button, 7> kButtons{{
+    {"vidéo", QColor(20, 40, 140), QColor(120, 170, 255), Mark::Camera},
+    {"exercice", QColor(10, 90, 30), QColor(120, 220, 120), Mark::None},
+    {"le cours", QColor(150, 60, 0), QColor(255, 190, 90), Mark::Book},
+    {"le cours", QColor(90, 20, 110), QColor(220, 150, 240), Mark::Book},
+    {"objectifs", QColor(140, 10, 20), QColor(250, 130, 120), Mark::None},
+    {"exercices", QColor(0, 90, 100), QColor(110, 220, 220), Mark::None},
+    {"vidéos", QColor(60, 60, 70), QColor(190, 190, 210), Mark::Camera},
 }};
 
 // A 12 x 10 sign at the left end of the button.
-void signe(QPainter& p, Signe s) {
+void mark(QPainter& p, Mark s) {
     p.setPen(QPen(Qt::white, 1));
-    if (s == Signe::Camera) {
+    if (s == Mark::Camera) {
         p.setBrush(QColor(40, 40, 40));
         p.drawEllipse(QRectF(2, 1.5, 4, 4));
         p.drawEllipse(QRectF(6, 1.5, 4, 4));
         p.drawRect(QRectF(2, 6, 8, 5));
         p.drawPolygon(QPolygonF({{10, 8}, {13, 6}, {13, 11}}));
-    } else if (s == Signe::Livre) {
+    } else if (s == Mark::Book) {
         p.setBrush(Qt::white);
         p.setPen(QPen(QColor(40, 40, 40), 1));
         p.drawRect(QRectF(1.5, 3, 5, 8));
@@ -51,35 +51,35 @@ void signe(QPainter& p, Signe s) {
 
 } // namespace
 
-QPixmap imageListe2(int numero) {
-    if (numero < 1 || numero > static_cast<int>(kBoutons.size())) return {};
-    const Bouton& b = kBoutons[static_cast<size_t>(numero - 1)];
+QPixmap imageList2(int number) {
+    if (number < 1 || number > static_cast<int>(kButtons.size())) return {};
+    const Button& b = kButtons[static_cast<size_t>(number - 1)];
     QPixmap image(81, 14);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fond(0, 0, 81, 0);
-    fond.setColorAt(0, b.debut);
-    fond.setColorAt(1, b.fin);
+    fond.setColorAt(0, b.from);
+    fond.setColorAt(1, b.to);
     p.fillRect(image.rect(), fond);
-    p.setPen(QPen(b.debut.darker(150), 1));
+    p.setPen(QPen(b.from.darker(150), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 80, 13));
-    signe(p, b.signe);
+    mark(p, b.mark);
 
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPixelSize(10);
     police.setBold(true);
     p.setFont(police);
-    const QRectF zone(b.signe == Signe::Aucun ? 2 : 15, 0, b.signe == Signe::Aucun ? 77 : 64, 14);
-    const QString mot = QString::fromUtf8(b.mot);
+    const QRectF zone(b.mark == Mark::None ? 2 : 15, 0, b.mark == Mark::None ? 77 : 64, 14);
+    const QString word = QString::fromUtf8(b.word);
     p.setPen(QColor(0, 0, 0, 140));
-    p.drawText(zone.translated(1, 1), Qt::AlignCenter, mot);
+    p.drawText(zone.translated(1, 1), Qt::AlignCenter, word);
     p.setPen(Qt::white);
-    p.drawText(zone, Qt::AlignCenter, mot);
+    p.drawText(zone, Qt::AlignCenter, word);
     return image;
 }
 
-QCursor curseurLien() {
+QCursor linkCursor() {
     // A hand pointing up, its fingertip the hot spot.
     QPixmap image(32, 32);
     image.fill(Qt::transparent);

@@ -1,4 +1,4 @@
-#include "menu_flottant.h"
+#include "floating_menu.h"
 
 #include "multim.h"
 
@@ -18,7 +18,7 @@ std::unique_ptr<MenuFlot>& instance() {
 
 } // namespace
 
-MenuFlot::MenuFlot(Multim& fenetre) : fenetre_(fenetre) {
+MenuFlot::MenuFlot(Multim& fenetre) : window_(fenetre) {
     flottant = new QMenu(QStringLiteral("m"));
     flottant->setObjectName(QStringLiteral("flottant"));
     for (int j = 0; j < 10; ++j) {
@@ -33,31 +33,31 @@ MenuFlot::~MenuFlot() {
     delete flottant;
 }
 
-void MenuFlot::setEntree(int j, const QString& caption, const QString& tag) {
+void MenuFlot::setEntry(int j, const QString& caption, const QString& tag) {
     QAction* a = choixflot.at(static_cast<size_t>(j));
     a->setText(caption);
     tags.at(static_cast<size_t>(j)) = tag;
     a->setVisible(true);
 }
 
-void MenuFlot::cacherEntree(int j) {
+void MenuFlot::hideEntry(int j) {
     choixflot.at(static_cast<size_t>(j))->setVisible(false);
 }
 
-void MenuFlot::montrer(const QPoint& position) {
+void MenuFlot::showAt(const QPoint& position) {
     bool visible = false;
     for (QAction* a : choixflot)
         visible = visible || a->isVisible();
     if (!visible) return;
-    ouvert_ = true;
+    open_ = true;
     flottant->exec(position);
-    ouvert_ = false;
+    open_ = false;
 }
 
 void MenuFlot::choixflot_Click(int index) {
     QString code = tags.at(static_cast<size_t>(index)); // the dispatcher may rewrite its argument
-    fenetre_.SuivreLien(code);
-    dechargerMenuflot();
+    window_.SuivreLien(code);
+    unloadMenuflot();
 }
 
 MenuFlot& menuflot(Multim& fenetre) {
@@ -65,14 +65,14 @@ MenuFlot& menuflot(Multim& fenetre) {
     return *instance();
 }
 
-bool menuflotCharge() {
+bool menuflotLoaded() {
     return instance() != nullptr;
 }
 
-void dechargerMenuflot() {
+void unloadMenuflot() {
     std::unique_ptr<MenuFlot>& m = instance();
     if (!m) return;
-    if (m->ouvert_) return; // the menu cannot go from under its own pop-up call
+    if (m->open_) return; // the menu cannot go from under its own pop-up call
     m.reset();
 }
 

@@ -22,8 +22,8 @@ InterfaceSurface* Multim::box(Box which) {
     return nullptr;
 }
 
-bool Multim::loadImagaff(const QString& chemin) {
-    const QImage image = readPicture(chemin);
+bool Multim::loadImagaff(const QString& path) {
+    const QImage image = readPicture(path);
     if (image.isNull()) return false;
     Imagaff->setPicture(QPixmap::fromImage(image));
     return true;
@@ -38,12 +38,12 @@ double Multim::imagaffHeight() const {
     return Imagaff->picture().height() * twipsPerPixelY();
 }
 
-void Multim::ChercherFichierDonnees(QString& nom) {
-    zorv::findDataFile(nom, services_.dossierProgramme, disque, services_.messages);
+void Multim::ChercherFichierDonnees(QString& name) {
+    zorv::findDataFile(name, services_.programFolder, disk, services_.messages);
 }
 
-void Multim::ChercherFichierVideo(QString& nom) {
-    zorv::chercherFichierVideo(nom, DossierVideo, disque, services_.messages);
+void Multim::ChercherFichierVideo(QString& name) {
+    zorv::findVideoFile(name, DossierVideo, disk, services_.messages);
 }
 
 } // namespace zorv

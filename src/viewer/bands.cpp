@@ -12,7 +12,7 @@ namespace zorv {
 namespace {
 
 // Title strip row i (0 to 60) and bottom strip row i (30 down to 0) of each scheme.
-Colour couleurTitre(int schema, int i) {
+Colour titleColour(int schema, int i) {
     const int g = static_cast<int>(roundHalfEven(225 + i / 2.0));
     switch (schema) {
     case 0:
@@ -28,7 +28,7 @@ Colour couleurTitre(int schema, int i) {
     }
 }
 
-Colour couleurBas(int schema, int i) {
+Colour bottomColour(int schema, int i) {
     switch (schema) {
     case 0:
         return rgb(255 - 2 * i, 255 - i, 255);
@@ -50,7 +50,7 @@ void Multim::DessinerFond(std::int16_t& schema) {
     step([&] { titre->setWidth(bastitre->width()); });
     step([&] {
         bastitre->setHeight(30);
-        placerBandes();
+        placeBands();
     });
     if (schema < 0 || schema > 4) return;
     StyleSurvol = schema == 2 ? 0 : 1;
@@ -58,9 +58,9 @@ void Multim::DessinerFond(std::int16_t& schema) {
     // Both strips draw in twips; the bottom strip's rows are whole pixels.
     const double t = twipsPerPixelY();
     for (int i = 0; i <= 60; ++i)
-        titre->line(0, 15.0 * i, titre->scaleWidth(), 15.0 * i, couleurTitre(schema, i));
+        titre->line(0, 15.0 * i, titre->scaleWidth(), 15.0 * i, titleColour(schema, i));
     for (int i = 30; i >= 0; --i)
-        bastitre->line(0, t * i, bastitre->width() * t, t * i, couleurBas(schema, i));
+        bastitre->line(0, t * i, bastitre->width() * t, t * i, bottomColour(schema, i));
 }
 
 } // namespace zorv

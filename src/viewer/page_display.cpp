@@ -46,8 +46,8 @@ void Multim::AfficherPage() {
     etat.FinPage = 0;
     step([&] { etat.SurfaceDessin->setHeight(1000); });
 
-    setWindowTitle(kTitreFenetre);
-    viderMenusFlottants();
+    setWindowTitle(kWindowTitle);
+    clearFloatingMenus();
 
     recordHistory();
 
@@ -111,9 +111,9 @@ void Multim::AfficherPage() {
     PictureTEXTE->show();
 }
 
-void Multim::viderMenusFlottants() {
-    for (auto& bouton : MenusFlottants)
-        for (auto& item : bouton)
+void Multim::clearFloatingMenus() {
+    for (auto& button : MenusFlottants)
+        for (auto& item : button)
             for (QString& texte : item)
                 texte.clear();
 }
@@ -123,13 +123,13 @@ void Multim::VScroll1_Change() {
 }
 
 void Multim::recordHistory() {
-    if (historique.NoterHistorique) {
+    if (history.NoterHistorique) {
         std::int16_t n = 0;
         step([&] { n = toInt16(leadingNumber(TextID->text().toStdString())); });
-        historique.noter(n);
+        history.note(n);
         apres->setEnabled(false);
     }
-    avant->setEnabled(historique.PosHistorique > 1);
+    avant->setEnabled(history.PosHistorique > 1);
 }
 
 } // namespace zorv

@@ -14,7 +14,7 @@ namespace zorv {
 namespace {
 
 // Entry i of the history; an index outside 0 to 100 fails the step that uses it.
-std::int16_t entree(const HistoriquePages& h, int i) {
+std::int16_t entry(const PageHistory& h, int i) {
     if (i < 0 || i > 100) throw StepError("outside the history");
     return h.Historique[static_cast<std::size_t>(i)];
 }
@@ -22,11 +22,11 @@ std::int16_t entree(const HistoriquePages& h, int i) {
 } // namespace
 
 void Multim::avant_Click() {
-    HistoriquePages& h = historique;
+    PageHistory& h = history;
     h.NoterHistorique = false;
     step([&] { h.PosHistorique = addInt16(h.PosHistorique, -1); });
     step([&] {
-        QString code = CodeLien::pageCode(entree(h, h.PosHistorique));
+        QString code = CodeLien::pageCode(entry(h, h.PosHistorique));
         SuivreLien(code);
     });
     apres->setEnabled(true);
@@ -34,17 +34,17 @@ void Multim::avant_Click() {
 }
 
 void Multim::apres_Click() {
-    HistoriquePages& h = historique;
+    PageHistory& h = history;
     h.NoterHistorique = false;
     step([&] { h.PosHistorique = addInt16(h.PosHistorique, 1); });
     step([&] {
-        QString code = CodeLien::pageCode(entree(h, h.PosHistorique));
+        QString code = CodeLien::pageCode(entry(h, h.PosHistorique));
         SuivreLien(code);
     });
     avant->setEnabled(true);
     step([&] {
         if (h.PosHistorique <= 99)
-            apres->setEnabled(entree(h, h.PosHistorique + 1) != 0);
+            apres->setEnabled(entry(h, h.PosHistorique + 1) != 0);
         else if (h.PosHistorique == 100)
             apres->setEnabled(false);
     });

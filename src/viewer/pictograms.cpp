@@ -1,11 +1,11 @@
-#include "pictogrammes.h"
+#include "pictograms.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace zorv {
 
-QPixmap pictogrammeFleche(bool versDroite) {
+QPixmap arrowPictogram(bool versDroite) {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter painter(&p);
@@ -26,7 +26,7 @@ QPixmap pictogrammeFleche(bool versDroite) {
     return p;
 }
 
-QPixmap pictogrammeTest() {
+QPixmap testPictogram() {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter painter(&p);
@@ -41,13 +41,13 @@ QPixmap pictogrammeTest() {
     return p;
 }
 
-QPixmap pictogrammeBouton(const QString& bouton) {
-    struct Dessin {
-        const char* bouton;
-        char16_t signe;
-        QColor couleur;
+QPixmap buttonPictogram(const QString& button) {
+    struct Drawing {
+        const char* button;
+        char16_t mark;
+        QColor colour;
     };
-    static const Dessin dessins[] = {
+    static const Drawing dessins[] = {
         {"Command2", u'\u2302', QColor(176, 96, 0)},       // house
         {"command5", u'\u2697', QColor(0, 128, 64)},       // alembic
         {"command6", u'\u269B', QColor(0, 64, 176)},       // atom
@@ -62,8 +62,8 @@ QPixmap pictogrammeBouton(const QString& bouton) {
         {"Command13", u'\u2605', QColor(208, 160, 0)}, // star
         {"Command14", u'\u2716', QColor(176, 0, 0)},   // quit
     };
-    for (const Dessin& d : dessins) {
-        if (bouton != QLatin1String(d.bouton)) continue;
+    for (const Drawing& d : dessins) {
+        if (button != QLatin1String(d.button)) continue;
         QPixmap p(20, 20);
         p.fill(Qt::transparent);
         QPainter painter(&p);
@@ -71,8 +71,8 @@ QPixmap pictogrammeBouton(const QString& bouton) {
         QFont police(QStringLiteral("DejaVu Sans"));
         police.setPixelSize(16);
         painter.setFont(police);
-        painter.setPen(d.couleur);
-        painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString(QChar(d.signe)));
+        painter.setPen(d.colour);
+        painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString(QChar(d.mark)));
         return p;
     }
     return {};

@@ -20,11 +20,11 @@ namespace zorv {
 
 namespace {
 
-const QString kTitreRefus = QStringLiteral("Exécution impossible");
+const QString kRefusalTitle = QStringLiteral("Exécution impossible");
 
 // The whole number of a bound box's text used as a table subscript: the text must be a number
 // (blanks around it allowed), otherwise the statement fails.
-std::int32_t indiceDeTexte(const QString& texte) {
+std::int32_t textIndex(const QString& texte) {
     static const QRegularExpression nombre(
         QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
     if (!nombre.match(texte).hasMatch()) throw StepError("type mismatch");
@@ -33,10 +33,10 @@ std::int32_t indiceDeTexte(const QString& texte) {
 
 } // namespace
 
-double Multim::largeurEcranPixels() const {
-    double t = roundHalfEven(services_.ecran.twipsPerPixelX());
+double Multim::screenWidthPixels() const {
+    double t = roundHalfEven(services_.screen.twipsPerPixelX());
     if (t == 0) t = 15;
-    return services_.ecran.width() / t;
+    return services_.screen.width() / t;
 }
 
 void Multim::InitialiserLogiciel() {
@@ -49,38 +49,38 @@ void Multim::InitialiserLogiciel() {
     VideoChargee = false;
     DossierVideo.clear();
 
-    const double w = largeurEcranPixels();
+    const double w = screenWidthPixels();
     if (w < 700) {
         services_.messages.show(QStringLiteral("La configyaration d'écran est inadaptée"),
-                                msg::Ok | msg::Critical, kTitreRefus);
-        services_.fin.end(1);
+                                msg::Ok | msg::Critical, kRefusalTitle);
+        services_.programEnd.end(1);
         return;
     }
 
-    historique.PosHistorique = 0;
-    historique.NoterHistorique = true;
+    history.PosHistorique = 0;
+    history.NoterHistorique = true;
 
-    const QString base = services_.dossierProgramme + QStringLiteral("ZORV.mdb");
+    const QString base = services_.programFolder + QStringLiteral("ZORV.mdb");
     if (!QFileInfo(base).isFile()) {
         services_.messages.show(QStringLiteral("Base de données absente"), msg::Ok | msg::Critical,
-                                kTitreRefus);
-        services_.fin.end(1);
+                                kRefusalTitle);
+        services_.programEnd.end(1);
         return;
     }
 
     Data1.setDatabaseName(base.toStdString());
     Data1.setRecordSource("Cours");
     Data1.refresh(); // a file that cannot be read leaves the control without records
-    donnerTour();
+    letEventsRun();
 
     EtatEcran = 0;
     if (w > 810)
-        tenirGeometrie(true);
+        keepGeometry(true);
     else
         setWindowState(Qt::WindowMaximized);
 
-    reinitialiserDrapeaux(services_.dossierProgramme, TachesModules);
-    donnerTour();
+    resetFlags(services_.programFolder, TachesModules);
+    letEventsRun();
 }
 
 void Multim::Form_Load() {
@@ -107,7 +107,7 @@ void Multim::Form_Load() {
     // The cover: link image 0 until the first page releases it. A missing picture leaves it
     // empty and start-up goes on.
     Image* couverture = Imagelien[0];
-    couverture->loadPicture(services_.dossierProgramme + QStringLiteral("couv1.jpg"));
+    couverture->loadPicture(services_.programFolder + QStringLiteral("couv1.jpg"));
     couverture->setParent(this);
     couverture->show();
     couverture->lower();
@@ -117,7 +117,7 @@ void Multim::Form_Load() {
     std::int16_t schema = 2;
     DessinerFond(schema);
     couverture->setMousePointer(pointers::Default);
-    donnerTour();
+    letEventsRun();
 
     IndexerPages();
 
@@ -137,15 +137,15 @@ void Multim::IndexerPages() {
         Data1.moveLast();
         n = static_cast<std::int32_t>(toInt16(Data1.absolutePosition())) + 1;
     });
-    PosParNumero.creer(n);
-    PosParIndex.creer(n);
+    PosParNumero.create(n);
+    PosParIndex.create(n);
     Data1.moveFirst();
 
     for (std::int32_t i = 0; i < n; ++i) {
         const auto position = static_cast<std::int16_t>(i);
         step([&] { Data1.setAbsolutePosition(i); });
-        step([&] { PosParNumero.entrer(indiceDeTexte(TextID->text()), position); });
-        step([&] { PosParIndex.entrer(indiceDeTexte(TextIndex->text()), position); });
+        step([&] { PosParNumero.enter(textIndex(TextID->text()), position); });
+        step([&] { PosParIndex.enter(textIndex(TextIndex->text()), position); });
     }
     Labelvastelune->hide();
 }

@@ -3,8 +3,8 @@
 #include "multim.h"
 
 #include "common/resume.h"
-#include "controles_liens.h"
-#include "pictogrammes.h"
+#include "link_controls.h"
+#include "pictograms.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/picture_box.h"
 
@@ -18,26 +18,26 @@ int Multim::linkCount(LinkPool pool) const {
 LinkControl* Multim::link(LinkPool pool, int index) {
     if (index < 0 || index >= linkCount(pool)) return nullptr;
     const auto i = static_cast<std::size_t>(index);
-    if (pool == LinkPool::Labelien) return liensTexte_[i].get();
-    return liensImage_[i].get();
+    if (pool == LinkPool::Labelien) return textLinks_[i].get();
+    return pictureLinks_[i].get();
 }
 
 bool Multim::takesLinks(const InterfaceSurface& surface) const {
     return &surface == titre || &surface == PictureTEXTE || &surface == PICTUREILLUS;
 }
 
-QString Multim::floatingMenu(int bouton, int item, int champ) const {
-    if (bouton < 0 || bouton > 20 || item < 0 || item > 9 || champ < 0 || champ > 2)
+QString Multim::floatingMenu(int button, int item, int field) const {
+    if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
         throw StepError("subscript out of range");
-    return MenusFlottants[static_cast<std::size_t>(bouton)][static_cast<std::size_t>(item)]
-                         [static_cast<std::size_t>(champ)];
+    return MenusFlottants[static_cast<std::size_t>(button)][static_cast<std::size_t>(item)]
+                         [static_cast<std::size_t>(field)];
 }
 
-void Multim::setFloatingMenu(int bouton, int item, int champ, const QString& texte) {
-    if (bouton < 0 || bouton > 20 || item < 0 || item > 9 || champ < 0 || champ > 2)
+void Multim::setFloatingMenu(int button, int item, int field, const QString& texte) {
+    if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
         throw StepError("subscript out of range");
-    MenusFlottants[static_cast<std::size_t>(bouton)][static_cast<std::size_t>(item)]
-                  [static_cast<std::size_t>(champ)] = texte;
+    MenusFlottants[static_cast<std::size_t>(button)][static_cast<std::size_t>(item)]
+                  [static_cast<std::size_t>(field)] = texte;
 }
 
 void Multim::setWindowCaption(const QString& caption) {
@@ -50,9 +50,9 @@ void Multim::showVideoPanel() {
     label15->show();
 }
 
-QImage Multim::listImage(int liste, int numero) const {
-    if (liste == 1) return imageListe1(numero).toImage();
-    if (liste == 2) return imageListe2(numero).toImage();
+QImage Multim::listImage(int list, int number) const {
+    if (list == 1) return imageList1(number).toImage();
+    if (list == 2) return imageList2(number).toImage();
     return {};
 }
 

@@ -6,7 +6,7 @@
 
 namespace zorv {
 
-void Multim::tenirGeometrie(bool centrer) {
+void Multim::keepGeometry(bool centrer) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         setWindowState(Qt::WindowNoState);
     // The size is the whole window's, its frame included.
@@ -14,7 +14,7 @@ void Multim::tenirGeometrie(bool centrer) {
     const QSize voulue(800 - cadre.width(), 600 - cadre.height());
     if (size() != voulue) resize(voulue);
     if (centrer) {
-        const Screen& e = services_.ecran;
+        const Screen& e = services_.screen;
         const QPoint coin(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
                           static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
         if (pos() != coin) move(coin);
@@ -24,14 +24,14 @@ void Multim::tenirGeometrie(bool centrer) {
 void Multim::Form_Resize() {
     if (resizing_) return; // the size changes below raise further resize events
     resizing_ = true;
-    if (largeurEcranPixels() > 810) {
+    if (screenWidthPixels() > 810) {
         if (EtatEcran == 2)
-            tenirGeometrie(true);
+            keepGeometry(true);
         else
             EtatEcran = 2;
     }
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        tenirGeometrie(false);
+        keepGeometry(false);
     resizing_ = false;
 }
 

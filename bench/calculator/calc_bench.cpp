@@ -1,6 +1,6 @@
 // Evaluations per second for typical key-built expressions, and how the time grows with the
 // length of the expression. Run by hand: calc-bench [seconds per measurement, default 0.3].
-#include "calculator/evaluer.h"
+#include "calculator/evaluator.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -57,7 +57,7 @@ QString page(int lines) {
     return markup;
 }
 
-class Forme : public MarkupForm {
+class Form : public MarkupForm {
 public:
     MarkupBox& code() override { return box; }
     MarkupBox box;
@@ -85,11 +85,11 @@ public:
     std::vector<Run> runs;
 };
 
-void renderOnce(NotingBox& box, Forme& forme) {
+void renderOnce(NotingBox& box, Form& form) {
     box.cls();
     EtatRendu& e = renderState();
     e.SurfaceDessin = &box;
-    e.FormeSource = &forme;
+    e.FormeSource = &form;
     e.EnImpression = 0;
     e.FinPage = 0;
     RendreCode();
@@ -134,21 +134,21 @@ struct Figures {
 };
 
 Figures measure(int lines, double seconds) {
-    Forme forme;
-    forme.box.setText(page(lines));
+    Form form;
+    form.box.setText(page(lines));
     NotingBox box(QStringLiteral("PictureTEXTE"));
     box.setWidth(600);
     box.setHeight(1000);
     // Size the box to the page once, so that every rendering keeps all it draws and ends at
     // the same height (no reallocation from one rendering to the next).
-    renderOnce(box, forme);
+    renderOnce(box, form);
     box.noting = true;
-    renderOnce(box, forme);
+    renderOnce(box, form);
     box.noting = false;
     QImage img(box.image().size(), QImage::Format_RGB32);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    const auto render = [&] { renderOnce(box, forme); };
+    const auto render = [&] { renderOnce(box, form); };
     const auto direct = [&] { drawDirect(img, box.runs, true); };
     const auto drawOnly = [&] { drawDirect(img, box.runs, false); };
     // Calls per round: about a tenth of a second of rendering.

@@ -23,7 +23,7 @@
 
 namespace {
 
-int enfant(int argc, char** argv) {
+int child(int argc, char** argv) {
     QApplication app(argc, argv);
     zorv::DisplayScreen screen;
     zorv::DialogMessageBoxes messages;
@@ -34,7 +34,7 @@ int enfant(int argc, char** argv) {
 }
 
 // About 5 KB of markup: style tags and text runs of a course page.
-std::string balisage(int page) {
+std::string markupOf(int page) {
     std::string s =
         "##SI14\r\n##GRAS1\r\nPage " + std::to_string(page) + "\xC2\xB6\r\n##GRAS0\r\n##SI10\r\n";
     while (s.size() < 5000)
@@ -43,18 +43,18 @@ std::string balisage(int page) {
     return s;
 }
 
-void ecrireCours(const std::string& path, int pages) {
+void writeCourseDb(const std::string& path, int pages) {
     zorv::mkmdb::writeGeneratedCourse(
-        path, pages, [](int p) { return "Page " + std::to_string(p); }, balisage);
+        path, pages, [](int p) { return "Page " + std::to_string(p); }, markupOf);
 }
 
-double mediane(std::vector<double> v) {
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 // Milliseconds of one run of the program, its output thrown away; -1 when it failed.
-double chronometrer(const QString& programme, const QStringList& arguments) {
+double timeIt(const QString& program, const QStringList& arguments) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -62,7 +62,7 @@ double chronometrer(const QString& programme, const QStringList& arguments) {
     p.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    p.start(programme, arguments);
+    p.start(program, arguments);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return -1;
     return timer.nsecsElapsed() / 1e6;
@@ -71,19 +71,19 @@ double chronometrer(const QString& programme, const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child") return enfant(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--child") return child(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 2000;
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("ZORV.mdb"));
-    ecrireCours(base.toStdString(), pages);
+    writeCourseDb(base.toStdString(), pages);
 
     std::vector<double> demarrages, exports;
     for (int i = 0; i < 5; ++i) {
-        double d = chronometrer(QCoreApplication::applicationFilePath(),
-                                {QStringLiteral("--child"), dir.path()});
-        double e = chronometrer(QStringLiteral("mdb-export"), {base, QStringLiteral("Cours")});
+        double d = timeIt(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--child"), dir.path()});
+        double e = timeIt(QStringLiteral("mdb-export"), {base, QStringLiteral("Cours")});
         if (d < 0 || e < 0) {
             std::fprintf(stderr, "startup_bench: a run failed (start-up %.1f, mdb-export %.1f)\n",
                          d, e);
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         demarrages.push_back(d);
         exports.push_back(e);
     }
-    const double d = mediane(demarrages), e = mediane(exports);
+    const double d = median(demarrages), e = median(exports);
     std::printf("course: %d pages, %.1f MB\n", pages, QFileInfo(base).size() / (1024.0 * 1024.0));
     std::printf("start-up to page 1 (median of 5): %8.1f ms\n", d);
     std::printf("mdb-export Cours   (median of 5): %8.1f ms\n", e);

@@ -26,7 +26,7 @@ double arcsine(double v) {
 
 } // namespace
 
-double valeurFonction(std::string_view code, double v, std::int16_t angle) {
+double functionValue(std::string_view code, double v, std::int16_t angle) {
     const double pi = 4 * std::atan(1.0);
     const bool radians = angle == 1;
     // Degrees to radians as v * 4 * atan(1) / 180, in that order: the last digit depends on it.

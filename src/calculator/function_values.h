@@ -8,6 +8,6 @@ namespace zorv {
 // The value of the function `code` ("SIN", "ISI", "LON", ...) at v. The trigonometric
 // functions take (direct) or give (inverse) degrees unless angle is 1 (radians). Throws
 // StepError outside a function's domain or when the value is not a finite number.
-double valeurFonction(std::string_view code, double v, std::int16_t angle);
+double functionValue(std::string_view code, double v, std::int16_t angle);
 
 } // namespace zorv

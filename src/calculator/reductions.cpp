@@ -94,7 +94,7 @@ bool operatorAt(const std::string& text, std::size_t i, char op) {
 
 } // namespace
 
-void CalculerFonctions(std::string& expression, std::int16_t angle, Compteurs& compteurs) {
+void CalculerFonctions(std::string& expression, std::int16_t angle, Counts& counts) {
     // 1-based positions as the scan is defined: p starts at 2 and runs while p < length.
     std::size_t p = 1;
     do {
@@ -106,14 +106,14 @@ void CalculerFonctions(std::string& expression, std::int16_t angle, Compteurs& c
         if (end == std::string::npos) throw StepError("function argument without end");
         const std::size_t length = end - argument;
         double v = readNumber(std::string_view(expression).substr(argument, length));
-        double value = valeurFonction(std::string_view(expression).substr(i, 3), v, angle);
+        double value = functionValue(std::string_view(expression).substr(i, 3), v, angle);
         expression.replace(i, 4 + length, writeNumberTrimmed(value));
-        --compteurs.NbFonctions;
+        --counts.NbFonctions;
         p = 1;
-    } while (p < expression.size() && compteurs.NbFonctions > 0);
+    } while (p < expression.size() && counts.NbFonctions > 0);
 }
 
-void CalculerParentheses(std::string& expression, Compteurs& compteurs) {
+void CalculerParentheses(std::string& expression, Counts& counts) {
     do {
         const std::size_t open = expression.rfind('(');
         if (open == std::string::npos) return;
@@ -125,23 +125,23 @@ void CalculerParentheses(std::string& expression, Compteurs& compteurs) {
         for (char c : content)
             if (c >= 'F' && c <= 'Y') return;
         SimplifierExpression(content);
-        CalculerOperateurs(content, compteurs);
+        CalculerOperateurs(content, counts);
         expression.replace(open, close - open + 1, content);
-        --compteurs.NbParentheses;
+        --counts.NbParentheses;
         SimplifierExpression(expression);
-    } while (compteurs.NbParentheses > 0);
+    } while (counts.NbParentheses > 0);
 }
 
-void CalculerOperateurs(std::string& expression, Compteurs& compteurs) {
+void CalculerOperateurs(std::string& expression, Counts& counts) {
     SimplifierExpression(expression);
     // Sweeps for " ^ ", then " / ", " * ", " - ", " + ", each from index 2, apply the first
     // occurrence found and start again from " ^ ": each application is the leftmost
     // occurrence of the first operator of that order present, found here in one scan.
-    if (compteurs.NbOperateurs < 1) {
+    if (counts.NbOperateurs < 1) {
         // The first sweep returns after its first position.
         if (operatorAt(expression, 2, '^')) {
             applyAt(expression, 2, '^');
-            --compteurs.NbOperateurs;
+            --counts.NbOperateurs;
         }
         return;
     }
@@ -162,8 +162,8 @@ void CalculerOperateurs(std::string& expression, Compteurs& compteurs) {
                          [](std::size_t i) { return i != std::string::npos; });
         if (found == std::end(first)) return;
         applyAt(expression, *found, order[found - std::begin(first)]);
-        --compteurs.NbOperateurs;
-        if (compteurs.NbOperateurs < 1) return;
+        --counts.NbOperateurs;
+        if (counts.NbOperateurs < 1) return;
     }
 }
 

@@ -12,14 +12,14 @@ namespace zorv {
 
 // Replaces every function whose argument is a plain number by its value, restarting from
 // the left after each one; a function whose argument is not yet a number waits.
-void CalculerFonctions(std::string& expression, std::int16_t angle, Compteurs& compteurs);
+void CalculerFonctions(std::string& expression, std::int16_t angle, Counts& counts);
 
 // Replaces the innermost parenthesis groups without functions by their value, from the
 // right.
-void CalculerParentheses(std::string& expression, Compteurs& compteurs);
+void CalculerParentheses(std::string& expression, Counts& counts);
 
 // Applies the two-operand operators one at a time: "^", then "/", "*", "-", "+", each
 // search starting again from "^" after every application, leftmost first.
-void CalculerOperateurs(std::string& expression, Compteurs& compteurs);
+void CalculerOperateurs(std::string& expression, Counts& counts);
 
 } // namespace zorv

@@ -316,16 +316,16 @@ void VerifierSyntaxe(std::string_view expression, std::int16_t& codeErreur) {
     if (opening != closing) codeErreur = 2;
 }
 
-void CompterElements(std::string_view expression, Compteurs& compteurs) {
-    compteurs = Compteurs{};
+void CompterElements(std::string_view expression, Counts& counts) {
+    counts = Counts{};
     for (std::size_t i = 0; i < expression.size(); ++i) {
-        if (expression[i] == '(') ++compteurs.NbParentheses;
+        if (expression[i] == '(') ++counts.NbParentheses;
         if (expression[i] == ' ' && i + 2 < expression.size() && expression[i + 2] == ' ') {
             char op = expression[i + 1];
             if (op == '+' || op == '-' || op == '*' || op == '/' || op == '^')
-                ++compteurs.NbOperateurs;
+                ++counts.NbOperateurs;
         }
-        if (functionCodeAt(expression, i)) ++compteurs.NbFonctions;
+        if (functionCodeAt(expression, i)) ++counts.NbFonctions;
     }
 }
 

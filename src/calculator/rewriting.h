@@ -12,7 +12,7 @@
 namespace zorv {
 
 // What is left to compute, as the evaluation's steps count and consume it.
-struct Compteurs {
+struct Counts {
     std::int16_t NbParentheses = 0;
     std::int16_t NbFonctions = 0;
     std::int16_t NbOperateurs = 0;
@@ -34,7 +34,7 @@ void NormaliserExpression(std::string& expression);
 // when "(" and ")" do not pair up in number; leaves it alone otherwise.
 void VerifierSyntaxe(std::string_view expression, std::int16_t& codeErreur);
 
-void CompterElements(std::string_view expression, Compteurs& compteurs);
+void CompterElements(std::string_view expression, Counts& counts);
 
 // Leading and trailing blanks removed.
 std::string trimBlanks(std::string_view text);

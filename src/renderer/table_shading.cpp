@@ -44,17 +44,17 @@ double printerTwipsPerPixelY() {
     return renderHost().twipsPerPixelY();
 }
 
-int largeurTraitImprimante() {
+int printerLineWidth() {
     if (InterfaceSurface* p = renderHost().printerSurface()) return p->drawWidth();
     return drawingSurface().drawWidth();
 }
 
 // Yellow at the top to white at the bottom, one box of no height per step.
 void gradient(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom) {
-    std::int32_t pas = 1;
-    step([&] { pas = noGradient(); });
+    std::int32_t stride = 1;
+    step([&] { stride = gradientStep(); });
     int b = 100; // the blue of a row with no height, where the ratio has no value
-    for (std::int64_t y = top; y <= bottom; y += pas) {
+    for (std::int64_t y = top; y <= bottom; y += stride) {
         step([&] {
             if (bottom == top) throw StepError("row of no height");
             b = toInt16(std::abs(static_cast<double>(y - top)) / (bottom - top) * 200 + 55);
@@ -68,13 +68,13 @@ void gradient(std::int32_t left, std::int32_t right, std::int32_t top, std::int3
 
 } // namespace
 
-std::int32_t noGradient() {
-    std::int32_t pas = 0;
+std::int32_t gradientStep() {
+    std::int32_t stride = 0;
     if (renderState().EnImpression)
-        pas = toInt32(printerTwipsPerPixelY() * largeurTraitImprimante());
+        stride = toInt32(printerTwipsPerPixelY() * printerLineWidth());
     else
-        pas = toInt32(renderHost().twipsPerPixelY());
-    return pas < 1 ? 1 : pas;
+        stride = toInt32(renderHost().twipsPerPixelY());
+    return stride < 1 ? 1 : stride;
 }
 
 void shadeRow(std::int16_t n, std::int32_t left, std::int32_t top, std::int32_t right,

@@ -11,6 +11,6 @@ void shadeRow(std::int16_t n, std::int32_t left, std::int32_t top, std::int32_t 
 
 // Twips between two boxes of the gradient: one pixel of the screen, or on paper one printed
 // line width; never less than 1.
-std::int32_t noGradient();
+std::int32_t gradientStep();
 
 } // namespace zorv::tags

@@ -123,11 +123,11 @@ void LIERT(const TagLine& tag) {
         return;
     }
     place(LinkPool::Labelien, [&](int i) {
-        const SurfaceFont police = drawingSurface().font();
-        step([&] { element(LinkPool::Labelien, i).setFontSize(police.size); });
-        step([&] { element(LinkPool::Labelien, i).setFontName(police.name); });
-        step([&] { element(LinkPool::Labelien, i).setFontItalic(police.italic); });
-        step([&] { element(LinkPool::Labelien, i).setFontBold(police.bold); });
+        const SurfaceFont font = drawingSurface().font();
+        step([&] { element(LinkPool::Labelien, i).setFontSize(font.size); });
+        step([&] { element(LinkPool::Labelien, i).setFontName(font.name); });
+        step([&] { element(LinkPool::Labelien, i).setFontItalic(font.italic); });
+        step([&] { element(LinkPool::Labelien, i).setFontBold(font.bold); });
         step([&] { element(LinkPool::Labelien, i).setForeColor(drawingSurface().foreColor()); });
         step([&] { element(LinkPool::Labelien, i).setCaption(caption); });
         step([&] { element(LinkPool::Labelien, i).setTag(code); });

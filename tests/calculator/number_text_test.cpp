@@ -1,4 +1,4 @@
-#include "calculator/evaluer.h"
+#include "calculator/evaluator.h"
 #include "calculator/number_text.h"
 
 #include <gtest/gtest.h>

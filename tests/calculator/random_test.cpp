@@ -1,5 +1,5 @@
 // Random expressions typed on the calculator's keys: every one ends with a code.
-#include "calculator/evaluer.h"
+#include "calculator/evaluator.h"
 #include "calculator/rewriting.h"
 
 #include <gtest/gtest.h>

@@ -56,16 +56,16 @@ QByteArray textBoxPart(const QByteArray& page) {
     return out;
 }
 
-class Forme : public MarkupForm {
+class Form : public MarkupForm {
 public:
-    explicit Forme(const QByteArray& markup) { box.setText(QString::fromUtf8(markup)); }
+    explicit Form(const QByteArray& markup) { box.setText(QString::fromUtf8(markup)); }
     MarkupBox& code() override { return box; }
     MarkupBox box;
 };
 
-class Imprimante : public RenderHost {
+class PrinterHost : public RenderHost {
 public:
-    explicit Imprimante(InterfaceSurface& paper) : paper_(paper) {}
+    explicit PrinterHost(InterfaceSurface& paper) : paper_(paper) {}
     InterfaceSurface* printerSurface() override { return &paper_; }
 
 private:
@@ -85,13 +85,13 @@ QImage drawOnPaper(const QByteArray& markup, QSize size) {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         PrinterSurface paper(printer);
-        Imprimante host(paper);
-        Forme forme(markup);
+        PrinterHost host(paper);
+        Form form(markup);
         EtatRendu& e = renderState();
         e = EtatRendu{};
         installRenderHost(&host);
         e.SurfaceDessin = &paper;
-        e.FormeSource = &forme;
+        e.FormeSource = &form;
         e.EnImpression = -1;
         e.FinPage = 0;
         RendreCode();

@@ -28,7 +28,7 @@ using test::Rendering;
 TEST_F(Rendering, BandsTagHandsTheLastCharacterToTheHost) {
     TraceLog bandesLog;
     RecordingSurface titre(QStringLiteral("titre"), bandesLog, 12000, 60);
-    host.bandes = &titre;
+    host.bands = &titre;
     render(crlf({"x", "##DGFOND7", "##DGFOND", "##DGFOND12", "##DGFOND 3", "##DGFON1", "y"}),
            surface);
     EXPECT_EQ(host.schemas, (std::vector<int>{7, 0, 2, 3}));
@@ -37,7 +37,7 @@ TEST_F(Rendering, BandsTagHandsTheLastCharacterToTheHost) {
 }
 
 TEST_F(Rendering, BandsOnTheTitleStripLeaveItsPenWhereTheyEnd) {
-    host.bandes = &surface;
+    host.bands = &surface;
     render(crlf({"x", "##DGFOND1", "y"}), surface);
     EXPECT_EQ(lines("print").last().section(' ', 1, 2), QStringLiteral("x=100 y=900"));
 }
@@ -81,9 +81,9 @@ TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
     ASSERT_TRUE(dir.isValid());
 
     renderState().EnImpression = 0;
-    EXPECT_EQ(tags::noGradient(), 15);
+    EXPECT_EQ(tags::gradientStep(), 15);
     host.tppY = 0.4;
-    EXPECT_EQ(tags::noGradient(), 1);
+    EXPECT_EQ(tags::gradientStep(), 1);
     host.tppY = 15;
 
     struct Case {
@@ -101,7 +101,7 @@ TEST_F(Rendering, GradientStepFollowsThePrinterResolutionAndLineWidth) {
         host.printer = &paper;
         renderState().SurfaceDessin = &paper;
         renderState().EnImpression = -1;
-        EXPECT_EQ(tags::noGradient(), c.step) << c.dpi << " dpi, width " << c.drawWidth;
+        EXPECT_EQ(tags::gradientStep(), c.step) << c.dpi << " dpi, width " << c.drawWidth;
         paper.endDoc();
     }
     host.printer = nullptr;

@@ -94,13 +94,13 @@ TEST(RandomMarkup, RecordingSurfaceFinishesEveryPage) {
         zorv::TraceOptions options;
         for (int page = 0; page < 100; ++page) {
             const QByteArray markup = gen.page(120);
-            options.impression = gen.upTo(4) == 0;
+            options.printing = gen.upTo(4) == 0;
             const QString trace = zorv::traceMarkup(markup, options);
             const QStringList lines = trace.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             ASSERT_FALSE(lines.isEmpty());
             ASSERT_TRUE(lines.last().startsWith(QLatin1String("end surface=")))
                 << "seed " << seed << " page " << page;
-            if (options.impression) {
+            if (options.printing) {
                 EXPECT_EQ(zorv::renderState().FinPage, 0);
             }
             // The state carries over from page to page, as between a course's pages.

@@ -21,7 +21,7 @@ using namespace zorv;
 namespace {
 
 using test::crlf;
-using test::Forme;
+using test::Form;
 using test::Rendering;
 
 TEST(TagFields, CutFromTheRightOrAtPositions) {
@@ -105,8 +105,8 @@ TEST_F(Rendering, ResetRestoresItsFieldsAndLeavesTheOthers) {
     surface.setCurrentY(700);
     surface.setDrawWidth(3);
     surface.setDrawMode(9);
-    forme.box.setText(QStringLiteral("abc\r\ndef\r\n"));
-    forme.box.setSelStart(5);
+    form.box.setText(QStringLiteral("abc\r\ndef\r\n"));
+    form.box.setSelStart(5);
 
     InitialiserRendu();
 
@@ -148,8 +148,8 @@ TEST_F(Rendering, ResetRestoresItsFieldsAndLeavesTheOthers) {
     EXPECT_EQ(surface.currentY(), 0);
     EXPECT_EQ(surface.drawWidth(), 1);
     EXPECT_EQ(surface.drawMode(), 9);
-    EXPECT_EQ(forme.box.selStart(), 0);
-    EXPECT_EQ(host.pointeurs, std::vector<int>{11});
+    EXPECT_EQ(form.box.selStart(), 0);
+    EXPECT_EQ(host.pointerLog, std::vector<int>{11});
 }
 
 TEST_F(Rendering, RightMarginIsTheBoxOnScreenAndTheColumnOnPaper) {
@@ -170,7 +170,7 @@ TEST_F(Rendering, ScreenRenderingEndsWithHeightFinPageAndDefaultPointer) {
     render(crlf({"##SI20", "line¶", "tail"}));
     EXPECT_EQ(renderState().FinPage, 480);
     EXPECT_EQ(surface.height(), 32);
-    EXPECT_EQ(host.pointeurs, (std::vector<int>{11, 0}));
+    EXPECT_EQ(host.pointerLog, (std::vector<int>{11, 0}));
     EXPECT_EQ(log.lines().back(), QStringLiteral("height surface=PictureTEXTE px=32"));
 }
 
@@ -180,12 +180,12 @@ TEST_F(Rendering, PrintingKeepsHeightAndPointerAndWidensThePrinterLines) {
     host.printer = &paper;
     use(paper);
     renderState().EnImpression = -1;
-    forme.box.setText(crlf({"abc¶", "def¶"}));
+    form.box.setText(crlf({"abc¶", "def¶"}));
     RendreCode();
     EXPECT_EQ(renderState().FinPage, 0);
     EXPECT_EQ(paper.height(), 16000);
     EXPECT_EQ(paper.drawWidth(), 3);
-    EXPECT_EQ(host.pointeurs, std::vector<int>{11});
+    EXPECT_EQ(host.pointerLog, std::vector<int>{11});
     EXPECT_FALSE(paperLog.text().contains(QLatin1String("height ")));
 
     // A surface other than the printer gets the screen width while printing.
@@ -237,7 +237,7 @@ TEST_F(Rendering, MissingSurfaceOrSourceIsSkippedWithoutHarm) {
     renderState().SurfaceDessin = nullptr;
     render(crlf({"##SI12", "##PLOUF", "text¶"}));
     EXPECT_TRUE(log.lines().isEmpty());
-    EXPECT_EQ(host.pointeurs, (std::vector<int>{11, 0}));
+    EXPECT_EQ(host.pointerLog, (std::vector<int>{11, 0}));
 
     use(surface);
     renderState().FormeSource = nullptr;
@@ -254,11 +254,11 @@ TEST(FaceChange, KeepsTheLineBottomWithRealHeights) {
     PictureBox box(QStringLiteral("PictureTEXTE"));
     box.setWidth(600);
     box.setHeight(1000);
-    Forme forme;
+    Form form;
     EtatRendu& e = renderState();
     e.SurfaceDessin = &box;
-    e.FormeSource = &forme;
-    forme.box.setText(crlf({"x", "##FONT01"}));
+    e.FormeSource = &form;
+    form.box.setText(crlf({"x", "##FONT01"}));
     RendreCode();
     const double arial = std::nearbyint(PictureBox(QStringLiteral("a")).textHeight("a"));
     double symbol = 0;

@@ -18,26 +18,26 @@
 
 namespace zorv::test {
 
-class Forme : public MarkupForm {
+class Form : public MarkupForm {
 public:
     MarkupBox& code() override { return box; }
     MarkupBox box;
 };
 
-class Hote : public RenderHost {
+class Host : public RenderHost {
 public:
-    void setPointer(int p) override { pointeurs.push_back(p); }
+    void setPointer(int p) override { pointerLog.push_back(p); }
     double twipsPerPixelY() const override { return tppY; }
     InterfaceSurface* printerSurface() override { return printer; }
     void drawBands(std::int16_t schema) override {
         schemas.push_back(schema);
-        if (bandes) bandes->line(0, 0, 100, 900, 0); // the bands move only their own pen
+        if (bands) bands->line(0, 0, 100, 900, 0); // the bands move only their own pen
     }
 
-    std::vector<int> pointeurs;
+    std::vector<int> pointerLog;
     double tppY = 15;
     InterfaceSurface* printer = nullptr;
-    InterfaceSurface* bandes = nullptr;
+    InterfaceSurface* bands = nullptr;
     std::vector<int> schemas;
 };
 
@@ -63,20 +63,20 @@ protected:
     void use(InterfaceSurface& s) {
         EtatRendu& e = renderState();
         e.SurfaceDessin = &s;
-        e.FormeSource = &forme;
+        e.FormeSource = &form;
         e.FinPage = 0;
     }
     // Renders the markup on the surface in use, from FinPage `finPage`.
     void render(const QString& markup, std::int32_t finPage = 0) {
-        forme.box.setText(markup);
+        form.box.setText(markup);
         log.clear();
         renderState().FinPage = finPage;
         RendreCode();
     }
     // Renders the markup on `s`, on screen or as printing.
-    void render(const QString& markup, InterfaceSurface& s, bool impression = false) {
+    void render(const QString& markup, InterfaceSurface& s, bool printing = false) {
         use(s);
-        renderState().EnImpression = impression ? -1 : 0;
+        renderState().EnImpression = printing ? -1 : 0;
         render(markup);
     }
     // The trace lines of one kind ("print", "line", ...).
@@ -96,8 +96,8 @@ protected:
 
     TraceLog log;
     RecordingSurface surface{QStringLiteral("PictureTEXTE"), log, 9000, 1000};
-    Forme forme;
-    Hote host;
+    Form form;
+    Host host;
 };
 
 } // namespace zorv::test

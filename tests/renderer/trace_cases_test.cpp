@@ -34,10 +34,10 @@ TEST_P(TraceCase, MatchesReference) {
     const QString name = QString::fromStdString(GetParam());
     const QString base = kCases + QLatin1Char('/') + name;
     zorv::TraceOptions options;
-    options.impression = name.endsWith(QLatin1String(".print"));
+    options.printing = name.endsWith(QLatin1String(".print"));
     // Pictures come from images/: program/ plays the program folder, drives/X/ drive X.
     options.programFolder = kCases + QStringLiteral("/images/program/");
-    options.drives = zorv::lecteursDuDossier(kCases + QStringLiteral("/images/drives"));
+    options.drives = zorv::drivesInFolder(kCases + QStringLiteral("/images/drives"));
     const QByteArray actual = zorv::traceMarkup(readAll(base + ".markup"), options).toUtf8();
     const QString expectedPath = base + ".trace";
     const QString actualPath = base + ".actual.trace";

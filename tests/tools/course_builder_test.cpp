@@ -61,8 +61,8 @@ protected:
 fs::path* SampleCourse::out = nullptr;
 
 TEST_F(SampleCourse, CourseRecordsCarryTheirMarkupByteForByte) {
-    const auto cours = records(*out / "ZORV.mdb", "Cours");
-    ASSERT_FALSE(cours.empty());
+    const auto course = records(*out / "ZORV.mdb", "Cours");
+    ASSERT_FALSE(course.empty());
     DataControl dc;
     dc.setDatabaseName((*out / "ZORV.mdb").string());
     dc.setRecordSource("Cours");
@@ -73,7 +73,7 @@ TEST_F(SampleCourse, CourseRecordsCarryTheirMarkupByteForByte) {
                                         "sommaire"}));
     std::set<std::string> pages;
     std::size_t longest = 0;
-    for (const auto& r : cours) {
+    for (const auto& r : course) {
         SCOPED_TRACE("page " + r.at("Numeropage"));
         const std::string markup = text(kSample / "pages" / pageFile(r.at("Numeropage")));
         EXPECT_EQ(r.at("fpc"), markup);
@@ -87,11 +87,11 @@ TEST_F(SampleCourse, CourseRecordsCarryTheirMarkupByteForByte) {
 }
 
 TEST_F(SampleCourse, EverythingTheSampleNamesExists) {
-    const auto cours = records(*out / "ZORV.mdb", "Cours");
+    const auto course = records(*out / "ZORV.mdb", "Cours");
     const auto tests = records(*out / "tcqz.mdb", "DESCRIPTION");
     const auto questions = records(*out / "tcqz.mdb", "Contenu");
     std::set<long> pages, indexes, testNumbers;
-    for (const auto& r : cours) {
+    for (const auto& r : course) {
         pages.insert(std::stol(r.at("Numeropage")));
         EXPECT_TRUE(indexes.insert(std::stol(r.at("Index"))).second) << "Index " << r.at("Index");
     }
@@ -117,7 +117,7 @@ TEST_F(SampleCourse, EverythingTheSampleNamesExists) {
             for (std::sregex_iterator m(markup.begin(), markup.end(), *re), end; m != end; ++m)
                 EXPECT_TRUE(pictureExists((*m)[1].str())) << where << ": " << m->str();
     };
-    for (const auto& r : cours) {
+    for (const auto& r : course) {
         const std::string where = "page " + r.at("Numeropage");
         check(where, r.at("fpc"));
         for (long p = std::stol(r.at("debutimp")); p <= std::stol(r.at("finimp")); ++p)

@@ -11,21 +11,21 @@ using namespace zorv;
 using namespace zorv::test;
 
 TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
-    struct Cas {
+    struct Case {
         std::int16_t schema;
-        QColor titreHaut, titreBas, basHaut, basBas;
+        QColor titleTop, titleBottom, bandTop, bandBottom;
         int style;
     };
-    const Cas cas[] = {
+    const Case cas[] = {
         {0, {195, 225, 255}, {254, 254, 255}, {255, 255, 255}, {197, 226, 255}, 1},
         {1, {195, 255, 225}, {254, 255, 254}, {255, 255, 255}, {197, 255, 226}, 1},
         {2, {255, 225, 195}, {255, 254, 254}, {255, 255, 255}, {255, 226, 197}, 0},
         {3, {255, 255, 195}, {255, 255, 254}, {255, 255, 255}, {255, 255, 197}, 1},
         {4, {195, 255, 255}, {254, 255, 255}, {255, 255, 255}, {197, 255, 255}, 1},
     };
-    Visionneur v;
-    Multim& m = v.fenetre();
-    for (const Cas& c : cas) {
+    Viewer v;
+    Multim& m = v.window();
+    for (const Case& c : cas) {
         SCOPED_TRACE(c.schema);
         m.StyleSurvol = 7;
         std::int16_t s = c.schema;
@@ -38,10 +38,10 @@ TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
         ASSERT_EQ(bottom.height(), 30);
         EXPECT_EQ(titre.width(), m.width());
         for (int x : {0, 400, titre.width() - 1}) {
-            EXPECT_EQ(titre.pixelColor(x, 0), c.titreHaut);
-            EXPECT_EQ(titre.pixelColor(x, 59), c.titreBas);
-            EXPECT_EQ(bottom.pixelColor(x, 0), c.basHaut);
-            EXPECT_EQ(bottom.pixelColor(x, 29), c.basBas);
+            EXPECT_EQ(titre.pixelColor(x, 0), c.titleTop);
+            EXPECT_EQ(titre.pixelColor(x, 59), c.titleBottom);
+            EXPECT_EQ(bottom.pixelColor(x, 0), c.bandTop);
+            EXPECT_EQ(bottom.pixelColor(x, 29), c.bandBottom);
         }
     }
     // g = 225 + i / 2 rounded halves to even: rows 1 to 3 are all 226.
@@ -54,8 +54,8 @@ TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
 }
 
 TEST(Bands, SchemeOutOfRangeOnlySizesTheStrips) {
-    Visionneur v;
-    Multim& m = v.fenetre();
+    Viewer v;
+    Multim& m = v.window();
     m.titre->setHeight(10);
     m.bastitre->setHeight(12);
     for (std::int16_t s : {std::int16_t{7}, std::int16_t{-1}}) {
@@ -71,10 +71,10 @@ TEST(Bands, SchemeOutOfRangeOnlySizesTheStrips) {
 }
 
 TEST(Bands, MarkupRepaintsThemThroughTheRenderer) {
-    Visionneur v;
-    v.cours({{"1", "1", balisage({"##DGFOND0", "Bleu¶"})}});
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    Multim& m = v.fenetre();
+    Viewer v;
+    v.course({{"1", "1", markupOf({"##DGFOND0", "Bleu¶"})}});
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
     EXPECT_EQ(m.StyleSurvol, 1);
     EXPECT_EQ(m.titre->image().pixelColor(10, 0), QColor(195, 225, 255));
     EXPECT_EQ(m.bastitre->image().pixelColor(10, 29), QColor(197, 226, 255));

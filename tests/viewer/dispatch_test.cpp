@@ -11,40 +11,40 @@ using namespace zorv::test;
 namespace {
 
 // The main window with its later entry points recorded.
-class MultimEspion : public Multim {
+class MultimSpy : public Multim {
 public:
     using Multim::Multim;
     void LancerModule(std::int16_t& code) override { modules.push_back(code); }
     bool openTest(std::int16_t number, QString& code) override {
         tests.push_back(number);
-        if (retourTest.isEmpty()) return false;
-        code = retourTest;
+        if (testReturn.isEmpty()) return false;
+        code = testReturn;
         return true;
     }
-    void openOrderForm() override { ++bonsDeCommande; }
+    void openOrderForm() override { ++orderForms; }
 
     std::vector<int> modules, tests;
-    int bonsDeCommande = 0;
-    QString retourTest;
+    int orderForms = 0;
+    QString testReturn;
 };
 
-class VisionneurEspion : public Visionneur {
+class ViewerSpy : public Viewer {
 public:
-    MultimEspion& espion() { return static_cast<MultimEspion&>(fenetre()); }
+    MultimSpy& spy() { return static_cast<MultimSpy&>(window()); }
 
 protected:
     std::unique_ptr<Multim> create(Services services) override {
-        return std::make_unique<MultimEspion>(services);
+        return std::make_unique<MultimSpy>(services);
     }
 };
 
-std::vector<PageCours> cours() {
-    std::vector<PageCours> pages;
-    pages.push_back({"1", "1", balisage({"Accueil¶"})});
-    pages.push_back({"161", "20", balisage({"Crédits¶"})});
-    pages.push_back({"61", "21", balisage({"Soixante et un¶"})});
-    pages.push_back({"42", "22", balisage({"Quarante-deux¶"})});
-    pages.push_back({"12", "3", balisage({"Douze¶"})});
+std::vector<CoursePage> course() {
+    std::vector<CoursePage> pages;
+    pages.push_back({"1", "1", markupOf({"Accueil¶"})});
+    pages.push_back({"161", "20", markupOf({"Crédits¶"})});
+    pages.push_back({"61", "21", markupOf({"Soixante et un¶"})});
+    pages.push_back({"42", "22", markupOf({"Quarante-deux¶"})});
+    pages.push_back({"12", "3", markupOf({"Douze¶"})});
     return pages;
 }
 
@@ -53,29 +53,29 @@ std::vector<PageCours> cours() {
 class Dispatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        v.cours(cours());
-        ASSERT_EQ(v.demarrer(), std::nullopt);
-        m = &v.espion();
+        v.course(course());
+        ASSERT_EQ(v.start(), std::nullopt);
+        m = &v.spy();
     }
     // Shows page 12 first, so that "nothing happened" can be seen.
-    void depuisPage12() {
+    void fromPage12() {
         QString c = QStringLiteral("PAG012");
         m->SuivreLien(c);
-        ASSERT_EQ(v.pageAffichee(), QStringLiteral("12"));
+        ASSERT_EQ(v.shownPage(), QStringLiteral("12"));
     }
 
-    VisionneurEspion v;
-    MultimEspion* m = nullptr;
+    ViewerSpy v;
+    MultimSpy* m = nullptr;
 };
 
 TEST_F(Dispatch, CodesOfEachPrefix) {
-    struct Cas {
+    struct Case {
         const char* code;
         const char* page; // page on screen afterwards ("12": unchanged)
-        int module, test, bons;
-        int enregistrements; // pages added to the history
+        int module, test, orderForms;
+        int records; // pages added to the history
     };
-    const Cas cas[] = {
+    const Case cas[] = {
         {"PAG161", "161", -1, -1, 0, 1},
         {"PAG161X", "61", -1, -1, 0, 1}, // only the last three characters are read
         {"PAG1", "1", -1, -1, 0, 1},     // 'AG1' reads 0: entry 0, the first record
@@ -92,20 +92,20 @@ TEST_F(Dispatch, CodesOfEachPrefix) {
         {"BDC999", "12", -1, -1, 1, 0},
         {"BDC", "12", -1, -1, 1, 0},
     };
-    for (const Cas& c : cas) {
+    for (const Case& c : cas) {
         SCOPED_TRACE(c.code);
-        depuisPage12();
+        fromPage12();
         m->modules.clear();
         m->tests.clear();
-        m->bonsDeCommande = 0;
+        m->orderForms = 0;
         const int avant = m->history.PosHistorique;
         QString code = QString::fromUtf8(c.code);
         m->SuivreLien(code);
-        EXPECT_EQ(v.pageAffichee(), QString::fromLatin1(c.page));
-        EXPECT_EQ(m->history.PosHistorique - avant, c.enregistrements);
+        EXPECT_EQ(v.shownPage(), QString::fromLatin1(c.page));
+        EXPECT_EQ(m->history.PosHistorique - avant, c.records);
         EXPECT_EQ(m->modules, c.module < 0 ? std::vector<int>{} : std::vector<int>{c.module});
         EXPECT_EQ(m->tests, c.test < 0 ? std::vector<int>{} : std::vector<int>{c.test});
-        EXPECT_EQ(m->bonsDeCommande, c.bons);
+        EXPECT_EQ(m->orderForms, c.orderForms);
         EXPECT_EQ(code, QString::fromUtf8(c.code));
         EXPECT_EQ(m->mousePointer(), 0);
         EXPECT_EQ(renderState().FormeSource, static_cast<MarkupForm*>(m));
@@ -122,40 +122,40 @@ TEST_F(Dispatch, PageCodeSetsTheCurrentIndexFromTheRecord) {
 }
 
 TEST_F(Dispatch, LeavingATestForAPageShowsItAndRewritesTheCode) {
-    m->retourTest = QStringLiteral("PAG042");
+    m->testReturn = QStringLiteral("PAG042");
     QString code = QStringLiteral("EXO003");
     m->SuivreLien(code);
     EXPECT_EQ(m->tests, std::vector<int>{3});
     EXPECT_EQ(code, QStringLiteral("PAG042"));
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("42"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("42"));
     EXPECT_EQ(m->mousePointer(), 0);
 }
 
 TEST_F(Dispatch, AllerIndex) {
-    depuisPage12();
+    fromPage12();
     std::int32_t i = 21;
     m->AllerIndex(i);
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("61"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("61"));
     EXPECT_EQ(m->IndexCourant, 21);
 
     const int avant = m->history.PosHistorique;
     i = 500; // beyond the table: the current page again, recorded again
     m->AllerIndex(i);
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("61"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("61"));
     EXPECT_EQ(m->history.PosHistorique, avant + 1);
 
     i = 4; // no record carries it: the first record
     m->AllerIndex(i);
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
     EXPECT_EQ(i, 4);
     EXPECT_EQ(m->mousePointer(), 0);
 }
 
 TEST_F(Dispatch, FixedButtonsFollowTheirCodes) {
     m->Command13_Click();
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("161"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("161"));
     m->Command12_Click();
     EXPECT_EQ(m->modules, std::vector<int>{70});
     m->Command2_Click(); // page 161's contents page is the home page
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
 }

@@ -11,7 +11,7 @@ using namespace zorv::test;
 
 namespace {
 
-void laisserPasser() {
+void letThrough() {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
 }
@@ -19,36 +19,36 @@ void laisserPasser() {
 } // namespace
 
 TEST(Geometry, WideScreenBringsTheWindowBackCentred) {
-    Visionneur v(1024, 768);
-    v.cours({{"1", "1", balisage({"Accueil¶"})}});
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    Multim& m = v.fenetre();
+    Viewer v(1024, 768);
+    v.course({{"1", "1", markupOf({"Accueil¶"})}});
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
     const QRect centre(112, 84, 800, 600);
     EXPECT_EQ(m.frameGeometry(), centre);
     EXPECT_EQ(m.EtatEcran, 2);
 
     m.setWindowState(Qt::WindowMaximized);
-    laisserPasser();
+    letThrough();
     EXPECT_EQ(m.windowState() & Qt::WindowMaximized, 0);
     EXPECT_EQ(m.frameGeometry(), centre);
 
     m.setGeometry(10, 10, 640, 480); // a drag of the border
-    laisserPasser();
+    letThrough();
     EXPECT_EQ(m.frameGeometry(), centre);
 }
 
 TEST(Geometry, NarrowScreenHoldsOnlyANormalWindowWhereItStands) {
-    Visionneur v(800, 600);
-    v.cours({{"1", "1", balisage({"Accueil¶"})}});
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    Multim& m = v.fenetre();
+    Viewer v(800, 600);
+    v.course({{"1", "1", markupOf({"Accueil¶"})}});
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
     EXPECT_TRUE(m.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(m.EtatEcran, 0);
 
     m.setWindowState(Qt::WindowNoState);
     m.move(30, 40);
     m.resize(500, 300);
-    laisserPasser();
+    letThrough();
     EXPECT_EQ(m.frameGeometry().size(), QSize(800, 600));
     EXPECT_EQ(m.pos(), QPoint(30, 40));
 }

@@ -15,18 +15,18 @@ using namespace zorv::test;
 class Host : public ::testing::Test {
 protected:
     void SetUp() override {
-        v.cours({{"1", "1", balisage({"Accueil¶"})},
-                 {"2", "2",
-                  balisage({"##POX020", "Voir ", "##LIERTla leçon#PAG012", "##LIERI07PAG030",
-                            "##LIERXVidéo du montage#01EXE023", "##LIERF06", "##ADMENChimie#PAG030",
-                            "##ADMENPhysique#PAG028", "##TITBARChapitre 3", "##VIDEOmontage.avi",
-                            "suite¶"})}});
-        ASSERT_EQ(v.demarrer(), std::nullopt);
-        m = &v.fenetre();
+        v.course({{"1", "1", markupOf({"Accueil¶"})},
+                  {"2", "2",
+                   markupOf({"##POX020", "Voir ", "##LIERTla leçon#PAG012", "##LIERI07PAG030",
+                             "##LIERXVidéo du montage#01EXE023", "##LIERF06",
+                             "##ADMENChimie#PAG030", "##ADMENPhysique#PAG028", "##TITBARChapitre 3",
+                             "##VIDEOmontage.avi", "suite¶"})}});
+        ASSERT_EQ(v.start(), std::nullopt);
+        m = &v.window();
         QString c = QStringLiteral("PAG002");
         m->SuivreLien(c);
     }
-    Visionneur v;
+    Viewer v;
     Multim* m = nullptr;
 };
 
@@ -40,11 +40,11 @@ TEST_F(Host, LinkControlsArePlacedOnTheTextBox) {
     EXPECT_EQ(link->y(), 0);
     EXPECT_FALSE(m->Labelien[1]->isVisible());
 
-    Image* icone = m->Imagelien[0];
-    EXPECT_EQ(icone->parentWidget(), m->PictureTEXTE);
-    EXPECT_EQ(icone->tag, QStringLiteral("PAG030"));
-    EXPECT_EQ(icone->size(), QSize(32, 32));
-    EXPECT_GE(icone->x(), link->x() + link->width());
+    Image* icon = m->Imagelien[0];
+    EXPECT_EQ(icon->parentWidget(), m->PictureTEXTE);
+    EXPECT_EQ(icon->tag, QStringLiteral("PAG030"));
+    EXPECT_EQ(icon->size(), QSize(32, 32));
+    EXPECT_GE(icon->x(), link->x() + link->width());
     Image* video = m->Imagelien[1];
     EXPECT_EQ(video->tag, QStringLiteral("EXE023"));
     EXPECT_EQ(video->toolTip(), QStringLiteral("Vidéo du montage"));

@@ -12,7 +12,7 @@ using namespace zorv::test;
 namespace {
 
 // Links 0 to 7 on one line each; link 5 is bold by the markup.
-std::string huitLiens() {
+std::string eightLinks() {
     std::string s;
     for (int i = 0; i < 8; ++i) {
         if (i == 5) s += "##BOL1\r\n";
@@ -25,73 +25,73 @@ std::string huitLiens() {
 
 } // namespace
 
-class Survol : public FenetreLiens {
+class Hover : public LinksWindow {
 protected:
     void SetUp() override {
-        demarrer({{"1", "1", huitLiens()}, {"2", "2", balisage({"##LIERTseul#PAG001", "¶"})}});
+        start({{"1", "1", eightLinks()}, {"2", "2", markupOf({"##LIERTseul#PAG001", "¶"})}});
     }
-    bool gras(int i) const { return m->Labelien[static_cast<size_t>(i)]->font().bold(); }
-    bool souligne(int i) const { return m->Labelien[static_cast<size_t>(i)]->font().underline(); }
+    bool bold(int i) const { return m->Labelien[static_cast<size_t>(i)]->font().bold(); }
+    bool underline(int i) const { return m->Labelien[static_cast<size_t>(i)]->font().underline(); }
     // A point of the text box below every link.
-    QPoint sousLesLiens() const { return {10, m->Labelien[7]->geometry().bottom() + 40}; }
+    QPoint underLinks() const { return {10, m->Labelien[7]->geometry().bottom() + 40}; }
 };
 
-TEST_F(Survol, BoldFollowsThePointerFromLinkToLinkAndLeavesOnThePage) {
+TEST_F(Hover, BoldFollowsThePointerFromLinkToLinkAndLeavesOnThePage) {
     m->StyleSurvol = 0;
-    ASSERT_TRUE(gras(5));
-    survoler(m->Labelien[3]);
-    EXPECT_TRUE(gras(3));
-    EXPECT_FALSE(gras(5)); // the markup's bold goes with the first clearing
+    ASSERT_TRUE(bold(5));
+    hover(m->Labelien[3]);
+    EXPECT_TRUE(bold(3));
+    EXPECT_FALSE(bold(5)); // the markup's bold goes with the first clearing
 
-    survoler(m->Labelien[7]);
-    EXPECT_FALSE(gras(3));
-    EXPECT_TRUE(gras(7));
+    hover(m->Labelien[7]);
+    EXPECT_FALSE(bold(3));
+    EXPECT_TRUE(bold(7));
     for (int i : {0, 1, 2, 4, 5, 6})
-        EXPECT_FALSE(gras(i)) << i;
+        EXPECT_FALSE(bold(i)) << i;
 
-    survoler(m->PictureTEXTE, sousLesLiens());
+    hover(m->PictureTEXTE, underLinks());
     for (int i = 0; i < 30; ++i)
-        EXPECT_FALSE(gras(i)) << i;
+        EXPECT_FALSE(bold(i)) << i;
 }
 
-TEST_F(Survol, OtherControlsKeepTheEmphasis) {
+TEST_F(Hover, OtherControlsKeepTheEmphasis) {
     m->StyleSurvol = 0;
-    survoler(m->Labelien[2]);
-    ASSERT_TRUE(gras(2));
-    survoler(m->bastitre);
-    EXPECT_TRUE(gras(2));
-    survoler(m->Command2);
-    EXPECT_TRUE(gras(2));
+    hover(m->Labelien[2]);
+    ASSERT_TRUE(bold(2));
+    hover(m->bastitre);
+    EXPECT_TRUE(bold(2));
+    hover(m->Command2);
+    EXPECT_TRUE(bold(2));
 
-    survoler(m->titre, {5, 5});
-    EXPECT_FALSE(gras(2));
+    hover(m->titre, {5, 5});
+    EXPECT_FALSE(bold(2));
 }
 
-TEST_F(Survol, UnderlineLeavesTheMarkupsBoldAlone) {
+TEST_F(Hover, UnderlineLeavesTheMarkupsBoldAlone) {
     m->StyleSurvol = 1;
-    survoler(m->Labelien[5]);
-    EXPECT_TRUE(souligne(5));
-    EXPECT_TRUE(gras(5));
-    survoler(m->Labelien[3]);
-    EXPECT_FALSE(souligne(5));
-    EXPECT_TRUE(gras(5));
-    EXPECT_TRUE(souligne(3));
+    hover(m->Labelien[5]);
+    EXPECT_TRUE(underline(5));
+    EXPECT_TRUE(bold(5));
+    hover(m->Labelien[3]);
+    EXPECT_FALSE(underline(5));
+    EXPECT_TRUE(bold(5));
+    EXPECT_TRUE(underline(3));
 
-    survoler(m->PictureTEXTE, sousLesLiens());
+    hover(m->PictureTEXTE, underLinks());
     for (int i = 0; i < 30; ++i)
-        EXPECT_FALSE(souligne(i)) << i;
-    EXPECT_TRUE(gras(5));
+        EXPECT_FALSE(underline(i)) << i;
+    EXPECT_TRUE(bold(5));
 }
 
-TEST_F(Survol, UnderlineOutlivesThePageWhileBoldIsRenderedAgain) {
+TEST_F(Hover, UnderlineOutlivesThePageWhileBoldIsRenderedAgain) {
     m->StyleSurvol = 1;
-    survoler(m->Labelien[0]);
-    montrer(2); // element 0 is claimed again; the renderer copies bold, not underline
+    hover(m->Labelien[0]);
+    showPage(2); // element 0 is claimed again; the renderer copies bold, not underline
     EXPECT_EQ(m->Labelien[0]->caption(), QStringLiteral("seul"));
-    EXPECT_TRUE(souligne(0));
+    EXPECT_TRUE(underline(0));
 
     m->StyleSurvol = 0;
-    survoler(m->Labelien[0]);
-    montrer(1);
-    EXPECT_FALSE(gras(0));
+    hover(m->Labelien[0]);
+    showPage(1);
+    EXPECT_FALSE(bold(0));
 }

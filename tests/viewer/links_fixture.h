@@ -15,27 +15,25 @@
 
 namespace zorv::test {
 
-class FenetreLiens : public ::testing::Test {
+class LinksWindow : public ::testing::Test {
 protected:
-    void demarrer(const std::vector<PageCours>& pages) {
-        v.cours(pages);
-        ASSERT_EQ(v.demarrer(), std::nullopt);
-        m = &v.fenetre();
+    void start(const std::vector<CoursePage>& pages) {
+        v.course(pages);
+        ASSERT_EQ(v.start(), std::nullopt);
+        m = &v.window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
     }
 
-    void montrer(int page) {
+    void showPage(int page) {
         QString c = QStringLiteral("PAG%1").arg(page, 3, 10, QLatin1Char('0'));
         m->SuivreLien(c);
-        ASSERT_EQ(v.pageAffichee(), QString::number(page));
+        ASSERT_EQ(v.shownPage(), QString::number(page));
     }
 
-    static void cliquer(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     // Moves the pointer onto a point of a widget, as the window system reports it.
-    static void survoler(QWidget* w, QPoint p = {}) {
+    static void hover(QWidget* w, QPoint p = {}) {
         QTest::mouseMove(w, p.isNull() ? w->rect().center() : p);
     }
 
@@ -43,7 +41,7 @@ protected:
 
     // Clicks a floating-menu button; once its menu is up, notes the entries it shows and
     // clicks entry `choix` among them (another number dismisses the menu with Escape).
-    void choisirDansMenu(QWidget* button, int choix, QStringList* vues = nullptr) {
+    void pickFromMenu(QWidget* button, int choix, QStringList* views = nullptr) {
         bool ouvert = false;
         QTimer minuterie;
         minuterie.setSingleShot(true);
@@ -54,9 +52,9 @@ protected:
             QList<QAction*> visibles;
             for (QAction* a : menu->actions())
                 if (a->isVisible()) visibles << a;
-            if (vues)
+            if (views)
                 for (QAction* a : visibles)
-                    *vues << a->text();
+                    *views << a->text();
             if (choix < 0 || choix >= visibles.size())
                 QTest::keyClick(menu, Qt::Key_Escape);
             else
@@ -64,11 +62,11 @@ protected:
                                   menu->actionGeometry(visibles[choix]).center());
         });
         minuterie.start(0);
-        cliquer(button);
+        click(button);
         EXPECT_TRUE(ouvert) << "no floating menu came up";
     }
 
-    Visionneur v;
+    Viewer v;
     Multim* m = nullptr;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 const QString kImages = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/cases/images/program/");
 
-QByteArray lire(const QString& name) {
+QByteArray read(const QString& name) {
     QFile f(kImages + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -30,22 +30,22 @@ protected:
 };
 
 TEST_F(PictureFiles, EveryFormatAtItsOwnSize) {
-    struct Cas {
+    struct Case {
         const char* name;
         PictureFormat format;
-        QSize taille;
+        QSize size;
     };
-    const Cas cas[] = {
+    const Case cas[] = {
         {"photo.jpg", PictureFormat::Jpeg, {40, 20}}, {"courbe.gif", PictureFormat::Gif, {16, 16}},
         {"Schema.bmp", PictureFormat::Bmp, {24, 12}}, {"icone.ico", PictureFormat::Icon, {32, 32}},
         {"boite.wmf", PictureFormat::Wmf, {40, 20}},  {"boite.emf", PictureFormat::Emf, {40, 20}},
     };
-    for (const Cas& c : cas) {
+    for (const Case& c : cas) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(pictureFormat(lire(QLatin1String(c.name))), c.format);
+        EXPECT_EQ(pictureFormat(read(QLatin1String(c.name))), c.format);
         const QImage image = readPicture(kImages + QLatin1String(c.name));
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), c.taille);
+        EXPECT_EQ(image.size(), c.size);
     }
 }
 
@@ -80,10 +80,11 @@ TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
     for (const char* name :
          {"photo.jpg", "courbe.gif", "Schema.bmp", "icone.ico", "boite.wmf", "boite.emf"}) {
         SCOPED_TRACE(name);
-        const QByteArray entier = lire(QLatin1String(name));
-        const QImage attendue = decodePicture(entier);
-        for (qsizetype n = 0; n < entier.size(); n += std::max<qsizetype>(1, entier.size() / 97)) {
-            const QImage coupee = decodePicture(entier.left(n));
+        const QByteArray wholeNumber = read(QLatin1String(name));
+        const QImage attendue = decodePicture(wholeNumber);
+        for (qsizetype n = 0; n < wholeNumber.size();
+             n += std::max<qsizetype>(1, wholeNumber.size() / 97)) {
+            const QImage coupee = decodePicture(wholeNumber.left(n));
             if (!coupee.isNull()) {
                 EXPECT_EQ(coupee, attendue) << "cut at " << n;
             }

@@ -26,7 +26,7 @@ using namespace zorv;
 namespace {
 
 const QString kFixtures = QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/");
-const QString kDisque = QStringLiteral(ZORV_SOURCE_DIR "/sample/disc");
+const QString kDisk = QStringLiteral(ZORV_SOURCE_DIR "/sample/disc");
 
 class PicturesWindow : public ::testing::TestWithParam<int> {
 protected:
@@ -36,7 +36,7 @@ protected:
         multim = std::make_unique<Multim>(
             Services{screen, messages, programEnd, QStringLiteral(ZORV_PROGRAM_DIR "/")});
         DriveTable table;
-        table.set('D', kDisque);
+        table.set('D', kDisk);
         drives.edit() = table;
         multim->disk.drives = &drives;
         multim->disk.beep = &beep;
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override { multim.reset(); }
 
-    QImage montrer(int page) {
+    QImage showPage(int page) {
         QString code = QStringLiteral("PAG%1").arg(page, 3, 10, QLatin1Char('0'));
         multim->SuivreLien(code);
         multim->show();
@@ -65,20 +65,20 @@ protected:
 
 TEST_P(PicturesWindow, LooksLikeItsReference) {
     const int page = GetParam();
-    const QImage vue = montrer(page);
+    const QImage view = showPage(page);
     // Every picture was found: no box asked for the disc.
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(beep.count, 0);
 
     const QString reference = kFixtures + QStringLiteral("pictures-page%1.png").arg(page);
     if (qEnvironmentVariableIsSet("ZORV_UPDATE_REFERENCE")) {
-        ASSERT_TRUE(vue.save(reference));
+        ASSERT_TRUE(view.save(reference));
         GTEST_SKIP() << "reference written: " << reference.toStdString();
     }
     const QImage attendue = QImage(reference).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(attendue.isNull()) << "no reference; run with ZORV_UPDATE_REFERENCE=1";
     EXPECT_TRUE(
-        test::looksLike(vue, attendue, 0.01,
+        test::looksLike(view, attendue, 0.01,
                         QStringLiteral(ZORV_BINARY_DIR "/pictures-page%1.actual.png").arg(page)));
 }
 
@@ -87,7 +87,7 @@ TEST_P(PicturesWindow, LooksLikeItsReference) {
 INSTANTIATE_TEST_SUITE_P(Pages, PicturesWindow, testing::Values(110, 112));
 
 TEST_F(PicturesWindow, TheIllustrationBoxIsLaidOutFromTheMarkup) {
-    montrer(110);
+    showPage(110);
     // LARGEUR220520: the text box 520 pixels wide, the illustration 220, centred left of the
     // frame; OBJTAILLE gave it the height of what was drawn on it.
     EXPECT_EQ(multim->PictureTEXTE->QWidget::width(), 520);
@@ -102,7 +102,7 @@ TEST_F(PicturesWindow, TheIllustrationBoxIsLaidOutFromTheMarkup) {
 TEST_F(PicturesWindow, APictureOnlyOnTheDiscAsksForItWhenNoDriveHasIt) {
     drives.edit() = DriveTable{};
     messages.answers = {msg::AnswerCancel};
-    montrer(110);
+    showPage(110);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("CD-ROM absent"));
     EXPECT_EQ(beep.count, 1);

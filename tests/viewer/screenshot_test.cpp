@@ -25,7 +25,7 @@ namespace {
 
 const QString kReference = QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/page1.png");
 
-void attendre(int ms) {
+void wait(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms)
@@ -48,24 +48,24 @@ TEST(Screenshot, MainWindowOnSamplePageOne) {
     Multim multim({screen, messages, programEnd, QStringLiteral(ZORV_PROGRAM_DIR "/")});
     multim.Form_Load();
     ASSERT_TRUE(messages.shown.empty());
-    attendre(800);
+    wait(800);
 
     const QRect cadre = multim.frameGeometry();
     ASSERT_EQ(cadre.size(), QSize(800, 600));
-    QImage vue = QGuiApplication::primaryScreen()
-                     ->grabWindow(0, cadre.x(), cadre.y(), cadre.width(), cadre.height())
-                     .toImage()
-                     .convertToFormat(QImage::Format_RGB32)
-                     .scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage view = QGuiApplication::primaryScreen()
+                      ->grabWindow(0, cadre.x(), cadre.y(), cadre.width(), cadre.height())
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32)
+                      .scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     if (qEnvironmentVariableIsSet("ZORV_UPDATE_REFERENCE")) {
-        ASSERT_TRUE(vue.save(kReference));
+        ASSERT_TRUE(view.save(kReference));
         GTEST_SKIP() << "reference written: " << kReference.toStdString();
     }
     QImage reference(kReference);
     ASSERT_FALSE(reference.isNull()) << "no reference picture; run with ZORV_UPDATE_REFERENCE=1";
     reference = reference.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(reference.size(), vue.size());
-    EXPECT_TRUE(test::looksLike(vue, reference, 0.003,
+    ASSERT_EQ(reference.size(), view.size());
+    EXPECT_TRUE(test::looksLike(view, reference, 0.003,
                                 QStringLiteral(ZORV_BINARY_DIR "/page1.actual.png"), 48));
 }

@@ -21,15 +21,15 @@ using namespace zorv::test;
 
 namespace {
 
-std::vector<PageCours> petitCours() {
+std::vector<CoursePage> smallCourse() {
     return {
-        {"1", "1", balisage({"##SI14", "Bienvenue dans le cours¶"})},
-        {"12", "2", balisage({"Page douze¶"})},
-        {"30", "3", balisage({"Chimie¶"}), 30},
+        {"1", "1", markupOf({"##SI14", "Bienvenue dans le cours¶"})},
+        {"12", "2", markupOf({"Page douze¶"})},
+        {"30", "3", markupOf({"Chimie¶"}), 30},
     };
 }
 
-bool aDuTexte(const QImage& image) {
+bool hasText(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) != QColor(Qt::white)) return true;
@@ -43,15 +43,15 @@ std::vector<std::int16_t> entries(const PositionTable& t) {
 } // namespace
 
 TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
-    Visionneur v;
-    v.cours(petitCours());
+    Viewer v;
+    v.course(smallCourse());
     QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/couv1.jpg"),
                 v.folder() + QStringLiteral("couv1.jpg"));
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    Multim& m = v.fenetre();
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
 
     EXPECT_TRUE(v.messages.shown.empty());
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Vastelune - BRUNAX"));
     EXPECT_EQ(m.Command2->caption(), QStringLiteral("Accueil"));
     EXPECT_EQ(m.Command2->tag, QStringLiteral("PAG001"));
@@ -68,7 +68,7 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.frameqz->isVisible());
     EXPECT_FALSE(m.Framebase->isVisible());
-    EXPECT_TRUE(aDuTexte(m.PictureTEXTE->image()));
+    EXPECT_TRUE(hasText(m.PictureTEXTE->image()));
 
     // The bottom strip keeps the start-up bands (scheme 2); links turn bold under the pointer.
     const QImage& bottom = m.bastitre->image();
@@ -85,19 +85,19 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
 }
 
 TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
-    struct Cas {
+    struct Case {
         int width;
-        bool refus;
-        bool maximisee;
+        bool refusal;
+        bool maximized;
     };
-    for (Cas c : {Cas{699, true, false}, Cas{700, false, true}, Cas{810, false, true},
-                  Cas{811, false, false}}) {
+    for (Case c : {Case{699, true, false}, Case{700, false, true}, Case{810, false, true},
+                   Case{811, false, false}}) {
         SCOPED_TRACE(c.width);
-        Visionneur v(c.width, 700);
-        v.cours(petitCours());
-        std::optional<int> statut = v.demarrer();
-        Multim& m = v.fenetre();
-        if (c.refus) {
+        Viewer v(c.width, 700);
+        v.course(smallCourse());
+        std::optional<int> statut = v.start();
+        Multim& m = v.window();
+        if (c.refusal) {
             EXPECT_EQ(statut, 1);
             ASSERT_EQ(v.messages.shown.size(), 1u);
             EXPECT_EQ(v.messages.shown[0].text,
@@ -111,9 +111,9 @@ TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
         }
         EXPECT_EQ(statut, std::nullopt);
         EXPECT_TRUE(v.messages.shown.empty());
-        EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
-        EXPECT_EQ(bool(m.windowState() & Qt::WindowMaximized), c.maximisee);
-        if (!c.maximisee) {
+        EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
+        EXPECT_EQ(bool(m.windowState() & Qt::WindowMaximized), c.maximized);
+        if (!c.maximized) {
             EXPECT_EQ(m.frameGeometry().size(), QSize(800, 600));
             EXPECT_EQ(m.pos(), QPoint(5, 50));
             EXPECT_EQ(m.EtatEcran, 2);
@@ -122,29 +122,29 @@ TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
 }
 
 TEST(Startup, MissingDatabaseIsRefusedAfterTheScreenCheck) {
-    Visionneur v;
-    EXPECT_EQ(v.demarrer(), 1);
+    Viewer v;
+    EXPECT_EQ(v.start(), 1);
     ASSERT_EQ(v.messages.shown.size(), 1u);
     EXPECT_EQ(v.messages.shown[0].text, QStringLiteral("Base de données absente"));
     EXPECT_EQ(v.messages.shown[0].title, QStringLiteral("Exécution impossible"));
     EXPECT_EQ(v.messages.shown[0].style, 16);
     EXPECT_EQ(v.programEnd.statuses, std::vector<int>{1});
     EXPECT_FALSE(QFile::exists(flagsPath(v.folder())));
-    EXPECT_FALSE(v.fenetre().isVisible());
+    EXPECT_FALSE(v.window().isVisible());
 }
 
 TEST(Startup, WithoutCoverPictureStartsAllTheSame) {
-    Visionneur v;
-    v.cours(petitCours());
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    EXPECT_TRUE(v.fenetre().Imagelien[0]->picture().isNull());
-    EXPECT_EQ(v.pageAffichee(), QStringLiteral("1"));
+    Viewer v;
+    v.course(smallCourse());
+    ASSERT_EQ(v.start(), std::nullopt);
+    EXPECT_TRUE(v.window().Imagelien[0]->picture().isNull());
+    EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
     EXPECT_TRUE(v.messages.shown.empty());
 }
 
 TEST(Startup, ResetsTheFlagFileAndKeepsRecord33) {
-    Visionneur v;
-    v.cours(petitCours());
+    Viewer v;
+    v.course(smallCourse());
     {
         RecordFile f(flagsPath(v.folder()));
         ASSERT_TRUE(f.open());
@@ -152,34 +152,34 @@ TEST(Startup, ResetsTheFlagFileAndKeepsRecord33) {
         f.write(31, QStringLiteral("Exercice 01.E24"));
         f.write(33, QStringLiteral("complète"));
     }
-    v.fenetre().TachesModules[4] = 1234;
-    v.fenetre().TachesModules[35] = 99;
-    ASSERT_EQ(v.demarrer(), std::nullopt);
+    v.window().TachesModules[4] = 1234;
+    v.window().TachesModules[35] = 99;
+    ASSERT_EQ(v.start(), std::nullopt);
 
     RecordFile f(flagsPath(v.folder()));
     ASSERT_TRUE(f.open());
-    QString texte;
+    QString text;
     for (int r = 1; r <= 31; ++r) {
-        f.read(r, texte);
-        EXPECT_EQ(texte, QStringLiteral("NON")) << r;
+        f.read(r, text);
+        EXPECT_EQ(text, QStringLiteral("NON")) << r;
     }
-    f.read(32, texte);
-    EXPECT_EQ(texte, QStringLiteral("démonstration pour l'élève"));
-    f.read(33, texte);
-    EXPECT_EQ(texte, QStringLiteral("complète"));
-    EXPECT_EQ(v.fenetre().TachesModules[4], 0);
-    EXPECT_EQ(v.fenetre().TachesModules[35], 99); // beyond the thirty modules
+    f.read(32, text);
+    EXPECT_EQ(text, QStringLiteral("démonstration pour l'élève"));
+    f.read(33, text);
+    EXPECT_EQ(text, QStringLiteral("complète"));
+    EXPECT_EQ(v.window().TachesModules[4], 0);
+    EXPECT_EQ(v.window().TachesModules[35], 99); // beyond the thirty modules
 }
 
 TEST(Startup, LookupTablesCoverEveryPageNumber) {
-    Visionneur v;
-    v.cours({{"1", "1", balisage({"un¶"})},
-             {"2", "2", balisage({"deux¶"})},
-             {"3", "12", balisage({"trois¶"})},
-             {"7", "12", balisage({"sept¶"})},
-             {"40", "5", balisage({"quarante¶"})}});
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    Multim& m = v.fenetre();
+    Viewer v;
+    v.course({{"1", "1", markupOf({"un¶"})},
+              {"2", "2", markupOf({"deux¶"})},
+              {"3", "12", markupOf({"trois¶"})},
+              {"7", "12", markupOf({"sept¶"})},
+              {"40", "5", markupOf({"quarante¶"})}});
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
 
     std::vector<std::int16_t> numeros(41, 0);
     numeros[1] = 0, numeros[2] = 1, numeros[3] = 2, numeros[7] = 3, numeros[40] = 4;
@@ -192,19 +192,19 @@ TEST(Startup, LookupTablesCoverEveryPageNumber) {
     for (auto [code, page] : {std::pair{"PAG040", "40"}, {"PAG007", "7"}, {"PAG005", "1"}}) {
         QString c = QString::fromLatin1(code);
         m.SuivreLien(c);
-        EXPECT_EQ(v.pageAffichee(), QString::fromLatin1(page)) << code;
+        EXPECT_EQ(v.shownPage(), QString::fromLatin1(page)) << code;
     }
 }
 
 TEST(Startup, RecordsWithoutAUsableNumberAreNotEntered) {
-    Visionneur v;
-    v.cours({{"1", "1", balisage({"un¶"})},
-             {"abc", "x2", balisage({"deux¶"})},
-             {"-3", "2", balisage({"trois¶"})},
-             {"40000", "3", balisage({"quatre¶"})},
-             {" 4 ", "4.5", balisage({"cinq¶"})}});
-    ASSERT_EQ(v.demarrer(), std::nullopt);
-    Multim& m = v.fenetre();
+    Viewer v;
+    v.course({{"1", "1", markupOf({"un¶"})},
+              {"abc", "x2", markupOf({"deux¶"})},
+              {"-3", "2", markupOf({"trois¶"})},
+              {"40000", "3", markupOf({"quatre¶"})},
+              {" 4 ", "4.5", markupOf({"cinq¶"})}});
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
     EXPECT_EQ(entries(m.PosParNumero), (std::vector<std::int16_t>{0, 0, 0, 0, 4, 0}));
     EXPECT_EQ(entries(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 2, 3, 4, 0}));
 }
@@ -212,16 +212,16 @@ TEST(Startup, RecordsWithoutAUsableNumberAreNotEntered) {
 TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {
     for (bool illisible : {false, true}) {
         SCOPED_TRACE(illisible);
-        Visionneur v;
+        Viewer v;
         if (illisible) {
             QFile f(v.folder() + QStringLiteral("ZORV.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("not a database");
         } else {
-            v.cours({});
+            v.course({});
         }
-        ASSERT_EQ(v.demarrer(), std::nullopt);
-        Multim& m = v.fenetre();
+        ASSERT_EQ(v.start(), std::nullopt);
+        Multim& m = v.window();
         EXPECT_EQ(entries(m.PosParNumero), std::vector<std::int16_t>{0});
         EXPECT_EQ(entries(m.PosParIndex), std::vector<std::int16_t>{0});
         EXPECT_EQ(m.PictureTEXTE->height(), 0); // an empty page

@@ -11,7 +11,7 @@ namespace zorv::test {
 
 namespace {
 
-std::optional<long long> entier(const std::string& s) {
+std::optional<long long> wholeNumber(const std::string& s) {
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
@@ -20,19 +20,19 @@ std::optional<long long> entier(const std::string& s) {
 
 } // namespace
 
-void ecrireCours(const QString& path, const std::vector<PageCours>& pages) {
+void writeCourseDb(const QString& path, const std::vector<CoursePage>& pages) {
     using namespace zorv::jet4;
-    bool enTexte = false;
-    for (const PageCours& p : pages)
-        enTexte = enTexte || !entier(p.number) || !entier(p.index);
-    const Type number = enTexte ? Type::Text : Type::Long;
+    bool asText = false;
+    for (const CoursePage& p : pages)
+        asText = asText || !wholeNumber(p.number) || !wholeNumber(p.index);
+    const Type number = asText ? Type::Text : Type::Long;
     Database db;
     Table& t = db.addTable("Cours", mkmdb::courseColumns(number));
     auto valeur = [&](const std::string& s) -> Value {
-        if (enTexte) return Value(s);
-        return Value(*entier(s));
+        if (asText) return Value(s);
+        return Value(*wholeNumber(s));
     };
-    for (const PageCours& p : pages) {
+    for (const CoursePage& p : pages) {
         t.addRow({p.titre.empty() ? Value("Page " + p.number) : Value(p.titre), valeur(p.number),
                   valeur(p.index), p.precedent, p.suite, p.imprimable, p.moteur, 0, 0, p.fpc,
                   p.sommaire ? Value(*p.sommaire) : Value(null)});
@@ -40,47 +40,47 @@ void ecrireCours(const QString& path, const std::vector<PageCours>& pages) {
     db.write(path.toStdString());
 }
 
-std::string balisage(std::initializer_list<std::string> lignes) {
+std::string markupOf(std::initializer_list<std::string> lines) {
     std::string s;
-    for (const std::string& l : lignes)
+    for (const std::string& l : lines)
         s += l + "\r\n";
     return s;
 }
 
-Visionneur::Visionneur(int largeurEcran, int hauteurEcran) : screen(largeurEcran, hauteurEcran) {
+Viewer::Viewer(int largeurEcran, int hauteurEcran) : screen(largeurEcran, hauteurEcran) {
     ensureApplication();
 }
 
-Visionneur::~Visionneur() = default;
+Viewer::~Viewer() = default;
 
-QString Visionneur::folder() const {
+QString Viewer::folder() const {
     return dir_.path() + u'/';
 }
 
-void Visionneur::cours(const std::vector<PageCours>& pages) {
-    ecrireCours(folder() + QStringLiteral("ZORV.mdb"), pages);
+void Viewer::course(const std::vector<CoursePage>& pages) {
+    writeCourseDb(folder() + QStringLiteral("ZORV.mdb"), pages);
 }
 
-std::unique_ptr<Multim> Visionneur::create(Services services) {
+std::unique_ptr<Multim> Viewer::create(Services services) {
     return std::make_unique<Multim>(services);
 }
 
-Multim& Visionneur::fenetre() {
+Multim& Viewer::window() {
     if (!multim_) multim_ = create({screen, messages, programEnd, folder()});
     return *multim_;
 }
 
-std::optional<int> Visionneur::demarrer() {
+std::optional<int> Viewer::start() {
     try {
-        fenetre().Form_Load();
+        window().Form_Load();
     } catch (const ProgramEnded& e) {
         return e.status;
     }
     return std::nullopt;
 }
 
-QString Visionneur::pageAffichee() {
-    return fenetre().TextID->text();
+QString Viewer::shownPage() {
+    return window().TextID->text();
 }
 
 } // namespace zorv::test

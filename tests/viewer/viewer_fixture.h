@@ -18,8 +18,8 @@
 
 namespace zorv::test {
 
-struct PageCours {
-    PageCours(std::string n, std::string i, std::string markup, std::optional<int> s = 1)
+struct CoursePage {
+    CoursePage(std::string n, std::string i, std::string markup, std::optional<int> s = 1)
         : number(std::move(n)), index(std::move(i)), fpc(std::move(markup)), sommaire(s) {}
 
     std::string number; // written as a number when it is one, as given otherwise
@@ -32,26 +32,26 @@ struct PageCours {
 
 // Numeropage and Index are Long columns unless some page gives a text that is not a number;
 // then both are Text columns.
-void ecrireCours(const QString& path, const std::vector<PageCours>& pages);
+void writeCourseDb(const QString& path, const std::vector<CoursePage>& pages);
 
 // A page whose markup is these lines, each ended by CR LF.
-std::string balisage(std::initializer_list<std::string> lignes);
+std::string markupOf(std::initializer_list<std::string> lines);
 
 // The main window on a program folder of its own.
-class Visionneur {
+class Viewer {
 public:
-    explicit Visionneur(int largeurEcran = 1024, int hauteurEcran = 768);
-    virtual ~Visionneur();
+    explicit Viewer(int largeurEcran = 1024, int hauteurEcran = 768);
+    virtual ~Viewer();
 
     QString folder() const;
-    void cours(const std::vector<PageCours>& pages);
+    void course(const std::vector<CoursePage>& pages);
 
     // Runs the start-up; returns the exit status when it ended the program.
-    std::optional<int> demarrer();
+    std::optional<int> start();
 
-    Multim& fenetre();
+    Multim& window();
     // Number of the page shown (its bound page-number box).
-    QString pageAffichee();
+    QString shownPage();
 
     FixedScreen screen;
     ScriptedMessageBoxes messages;

@@ -1,7 +1,7 @@
 // calc-eval: evaluates one expression per line of standard input and prints, for each, the
 // text and the code the evaluator leaves, separated by a tab. A first line "radians" or
 // "degrees" sets the angle mode (degrees by default).
-#include "calculator/evaluer.h"
+#include "calculator/evaluator.h"
 
 #include <iostream>
 #include <string>

@@ -43,11 +43,11 @@ void buildCourse(const fs::path& src, const fs::path& out) {
     }
     const auto rows = mkmdb::readTable(src / "pages.tsv", fields);
     jet4::Database db;
-    auto& cours = db.addTable("Cours", columns);
+    auto& course = db.addTable("Cours", columns);
     for (auto row : rows) {
         const fs::path markup = src / "pages" / (threeDigits(row[1]) + ".markup");
         row.insert(row.begin() + fpc, mkmdb::readMarkup(markup));
-        cours.addRow(std::move(row));
+        course.addRow(std::move(row));
     }
     db.write((out / "ZORV.mdb").string());
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zorv::TraceOptions options;
     QStringList args = app.arguments().mid(1);
-    if (args.removeAll(QStringLiteral("--print")) > 0) options.impression = true;
+    if (args.removeAll(QStringLiteral("--print")) > 0) options.printing = true;
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: render-png [--print] FILE OUT.png\n");
         return 2;

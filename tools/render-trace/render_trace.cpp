@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--print")) {
-            options.impression = true;
+            options.printing = true;
         } else if (a == QLatin1String("--program") && i + 1 < args.size()) {
             options.programFolder = zorv::withSeparator(QDir(args[++i]).absolutePath());
         } else if (a == QLatin1String("--drive") && i + 1 < args.size()) {

@@ -9,9 +9,9 @@ namespace zorv {
 namespace {
 
 // The box that asks for the disc, answered Cancel and written to the trace.
-class BoitesTrace : public MessageBoxes {
+class TraceBoxes : public MessageBoxes {
 public:
-    explicit BoitesTrace(TraceLog* log) : log_(log) {}
+    explicit TraceBoxes(TraceLog* log) : log_(log) {}
     int show(const QString& text, int style, const QString& title) override {
         if (log_)
             log_->add(QStringLiteral("msgbox title=%1 text=%2 style=%3 answer=%4")
@@ -24,9 +24,9 @@ private:
     TraceLog* log_;
 };
 
-class BipTrace : public SystemBeep {
+class TraceBeep : public SystemBeep {
 public:
-    explicit BipTrace(TraceLog* log) : log_(log) {}
+    explicit TraceBeep(TraceLog* log) : log_(log) {}
     void beep() override {
         if (log_) log_->add(QStringLiteral("beep"));
     }
@@ -37,70 +37,69 @@ private:
 
 } // namespace
 
-BoiteTrace::BoiteTrace(const QString& name, TraceLog& log, double scaleWidth, double heightPixels,
-                       std::function<QString(const QString&)> lisible)
+TraceBox::TraceBox(const QString& name, TraceLog& log, double scaleWidth, double heightPixels,
+                   std::function<QString(const QString&)> readable)
     : RecordingSurface(name, log, scaleWidth, heightPixels), log_(log),
-      lisible_(std::move(lisible)) {}
+      readable_(std::move(readable)) {}
 
-void BoiteTrace::setWidth(double w) {
+void TraceBox::setWidth(double w) {
     RecordingSurface::setWidth(w);
     log_.add(QStringLiteral("width surface=%1 px=%2").arg(name(), traceNumber(w)));
 }
 
-void BoiteTrace::paintPicture(const QImage& picture, const QString& source, double x, double y,
-                              double w, double h) {
-    RecordingSurface::paintPicture(picture, lisible_ ? lisible_(source) : source, x, y, w, h);
+void TraceBox::paintPicture(const QImage& picture, const QString& source, double x, double y,
+                            double w, double h) {
+    RecordingSurface::paintPicture(picture, readable_ ? readable_(source) : source, x, y, w, h);
 }
 
-HoteTraceImages::HoteTraceImages(TraceLog* log, InterfaceSurface& texte,
-                                 const QString& programFolder, const DriveTable& drives)
-    : HoteTraceLiens(log), log_(log), texte_(texte), dossierProgramme_(programFolder),
-      table_(drives), lecteurs_(drives), boites_(std::make_unique<BoitesTrace>(log)),
-      bip_(std::make_unique<BipTrace>(log)) {
-    TraceLog& journal = log ? *log : muet_;
-    auto path = [this](const QString& c) { return lisible(c); };
-    titre_ = std::make_unique<BoiteTrace>(QStringLiteral("titre"), journal, 800 * 15.0, 60, path);
-    illustration_ =
-        std::make_unique<BoiteTrace>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, path);
-    disque_.drives = &lecteurs_;
-    disque_.beep = bip_.get();
+ImageTraceHost::ImageTraceHost(TraceLog* log, InterfaceSurface& text, const QString& programFolder,
+                               const DriveTable& drives)
+    : LinkTraceHost(log), log_(log), text_(text), programFolder_(programFolder), table_(drives),
+      drives_(drives), boxes_(std::make_unique<TraceBoxes>(log)),
+      beep_(std::make_unique<TraceBeep>(log)) {
+    TraceLog& journal = log ? *log : silent_;
+    auto path = [this](const QString& c) { return readable(c); };
+    title_ = std::make_unique<TraceBox>(QStringLiteral("titre"), journal, 800 * 15.0, 60, path);
+    picture_ = std::make_unique<TraceBox>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, path);
+    disk_.drives = &drives_;
+    disk_.beep = beep_.get();
 }
 
-HoteTraceImages::~HoteTraceImages() = default;
+ImageTraceHost::~ImageTraceHost() = default;
 
-InterfaceSurface* HoteTraceImages::box(Box which) {
+InterfaceSurface* ImageTraceHost::box(Box which) {
     switch (which) {
     case Box::Title:
-        return titre_.get();
+        return title_.get();
     case Box::Text:
-        return &texte_;
+        return &text_;
     case Box::Picture:
-        return illustration_.get();
+        return picture_.get();
     }
     return nullptr;
 }
 
-void HoteTraceImages::surfaceChosen(InterfaceSurface& box) {
+void ImageTraceHost::surfaceChosen(InterfaceSurface& box) {
     if (log_) log_->add(QStringLiteral("surface name=%1").arg(box.name()));
 }
 
-void HoteTraceImages::findDataFile(QString& name) {
-    zorv::findDataFile(name, dossierProgramme_, disque_, *boites_);
+void ImageTraceHost::findDataFile(QString& name) {
+    zorv::findDataFile(name, programFolder_, disk_, *boxes_);
 }
 
-bool HoteTraceImages::loadImagaff(const QString& path) {
+bool ImageTraceHost::loadImagaff(const QString& path) {
     const QImage image = readPicture(path);
     if (image.isNull()) return false;
-    largeur_ = image.width() * twipsPerPixelX();
-    hauteur_ = image.height() * twipsPerPixelY();
+    width_ = image.width() * twipsPerPixelX();
+    height_ = image.height() * twipsPerPixelY();
     return true;
 }
 
-QString HoteTraceImages::lisible(const QString& path) const {
-    return cheminLisible(path, dossierProgramme_, table_);
+QString ImageTraceHost::readable(const QString& path) const {
+    return readablePath(path, programFolder_, table_);
 }
 
-QString cheminLisible(const QString& path, const QString& programFolder, const DriveTable& drives) {
+QString readablePath(const QString& path, const QString& programFolder, const DriveTable& drives) {
     if (!programFolder.isEmpty() && path.startsWith(programFolder))
         return QStringLiteral("program/") + path.mid(programFolder.size());
     for (char letter = 'Z'; letter >= 'A'; --letter) {
@@ -113,7 +112,7 @@ QString cheminLisible(const QString& path, const QString& programFolder, const D
     return path;
 }
 
-DriveTable lecteursDuDossier(const QString& folder) {
+DriveTable drivesInFolder(const QString& folder) {
     DriveTable t;
     const QDir d(folder);
     for (const QString& name : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -19,58 +19,58 @@
 namespace zorv {
 
 // A recording box that writes its width changes and readable picture paths.
-class BoiteTrace : public RecordingSurface {
+class TraceBox : public RecordingSurface {
 public:
-    BoiteTrace(const QString& name, TraceLog& log, double scaleWidth, double heightPixels,
-               std::function<QString(const QString&)> lisible);
+    TraceBox(const QString& name, TraceLog& log, double scaleWidth, double heightPixels,
+             std::function<QString(const QString&)> readable);
     void setWidth(double w) override;
     void paintPicture(const QImage& picture, const QString& source, double x, double y,
                       double w = -1, double h = -1) override;
 
 private:
     TraceLog& log_;
-    std::function<QString(const QString&)> lisible_;
+    std::function<QString(const QString&)> readable_;
 };
 
-class HoteTraceImages : public HoteTraceLiens {
+class ImageTraceHost : public LinkTraceHost {
 public:
-    // `texte` plays PictureTEXTE; the title strip (800 x 60 pixels) and the illustration box
+    // `text` plays PictureTEXTE; the title strip (800 x 60 pixels) and the illustration box
     // (0 x 420, as the window starts) are the host's own.
-    HoteTraceImages(TraceLog* log, InterfaceSurface& texte, const QString& programFolder,
-                    const DriveTable& drives);
-    ~HoteTraceImages() override;
+    ImageTraceHost(TraceLog* log, InterfaceSurface& text, const QString& programFolder,
+                   const DriveTable& drives);
+    ~ImageTraceHost() override;
 
     InterfaceSurface* box(Box which) override;
     void surfaceChosen(InterfaceSurface& box) override;
     void findDataFile(QString& name) override;
     bool loadImagaff(const QString& path) override;
-    double imagaffWidth() const override { return largeur_; }
-    double imagaffHeight() const override { return hauteur_; }
+    double imagaffWidth() const override { return width_; }
+    double imagaffHeight() const override { return height_; }
 
     // A path as traces write it.
-    QString lisible(const QString& path) const;
+    QString readable(const QString& path) const;
 
 private:
     TraceLog* log_;
-    TraceLog muet_; // where the boxes write when nothing is traced
-    InterfaceSurface& texte_;
-    std::unique_ptr<BoiteTrace> titre_;
-    std::unique_ptr<BoiteTrace> illustration_;
-    QString dossierProgramme_;
+    TraceLog silent_; // where the boxes write when nothing is traced
+    InterfaceSurface& text_;
+    std::unique_ptr<TraceBox> title_;
+    std::unique_ptr<TraceBox> picture_;
+    QString programFolder_;
     DriveTable table_;
-    FixedDrives lecteurs_;
-    DiskAccess disque_;
-    std::unique_ptr<MessageBoxes> boites_;
-    std::unique_ptr<SystemBeep> bip_;
-    double largeur_ = 0;
-    double hauteur_ = 0;
+    FixedDrives drives_;
+    DiskAccess disk_;
+    std::unique_ptr<MessageBoxes> boxes_;
+    std::unique_ptr<SystemBeep> beep_;
+    double width_ = 0;
+    double height_ = 0;
 };
 
 // A path as traces write it: from the program folder or a drive root.
-QString cheminLisible(const QString& path, const QString& programFolder, const DriveTable& drives);
+QString readablePath(const QString& path, const QString& programFolder, const DriveTable& drives);
 
 // The drive table of a folder whose subfolders named by one letter ("D", "F") play the roots
 // of those drives.
-DriveTable lecteursDuDossier(const QString& folder);
+DriveTable drivesInFolder(const QString& folder);
 
 } // namespace zorv

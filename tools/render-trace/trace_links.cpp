@@ -11,20 +11,20 @@ namespace zorv {
 
 namespace {
 
-struct Liste {
+struct LinkList {
     int count, width, height; // pixels
 };
 
-const Liste kListes[] = {{26, 32, 32}, {7, 81, 14}};
+const LinkList kLists[] = {{26, 32, 32}, {7, 81, 14}};
 
-const Liste* list(int n) {
-    return n >= 1 && n <= 2 ? &kListes[n - 1] : nullptr;
+const LinkList* list(int n) {
+    return n >= 1 && n <= 2 ? &kLists[n - 1] : nullptr;
 }
 
 // An element that remembers what the tags gave it and writes one line each time it shows.
-class ElementTrace : public LinkControl {
+class TraceElement : public LinkControl {
 public:
-    ElementTrace(LinkPool pool, int index, TraceLog* log) : pool_(pool), index_(index), log_(log) {}
+    TraceElement(LinkPool pool, int index, TraceLog* log) : pool_(pool), index_(index), log_(log) {}
 
     QString tag() const override { return tag_; }
     void setTag(const QString& tag) override { tag_ = tag; }
@@ -38,11 +38,11 @@ public:
                 longest = std::max(longest, l.size());
             return 10 * font_.size * static_cast<double>(longest);
         }
-        const Liste* l = list(liste_);
-        return l && numero_ > 0 ? l->width * 15.0 : 0.0;
+        const LinkList* l = list(list_);
+        return l && number_ > 0 ? l->width * 15.0 : 0.0;
     }
     void setVisible(bool visible) override {
-        if (visible && log_) log_->add(ligne());
+        if (visible && log_) log_->add(line());
     }
 
     void setFontSize(double points) override {
@@ -65,7 +65,7 @@ public:
     }
     void setForeColor(Colour c) override {
         label();
-        couleur_ = c & 0xFFFFFF;
+        colour_ = c & 0xFFFFFF;
     }
     void setCaption(const QString& caption) override {
         label();
@@ -74,14 +74,14 @@ public:
 
     void setPicture(int l, int number) override {
         image();
-        const Liste* li = list(l);
+        const LinkList* li = list(l);
         if (!li || number < 1 || number > li->count) throw StepError("no such picture");
-        liste_ = l;
-        numero_ = number;
+        list_ = l;
+        number_ = number;
     }
     void setToolTipText(const QString& tip) override {
         image();
-        bulle_ = tip;
+        tooltip_ = tip;
     }
 
 private:
@@ -92,7 +92,7 @@ private:
         if (pool_ != LinkPool::Imagelien) throw StepError("not an image");
     }
 
-    QString ligne() const {
+    QString line() const {
         const QString debut =
             QStringLiteral("place pool=%1 element=%2 surface=%3 x=%4 y=%5 width=%6")
                 .arg(pool_ == LinkPool::Labelien ? QStringLiteral("Labelien")
@@ -105,12 +105,11 @@ private:
                                           "color=%7")
                                .arg(traceText(caption_), traceText(tag_), traceText(font_.name),
                                     traceNumber(font_.size), QString::number(font_.bold),
-                                    QString::number(font_.italic), traceColour(couleur_));
-        const QString image = numero_ > 0
-                                  ? QStringLiteral("ImageList%1:%2").arg(liste_).arg(numero_)
-                                  : QStringLiteral("none");
+                                    QString::number(font_.italic), traceColour(colour_));
+        const QString image = number_ > 0 ? QStringLiteral("ImageList%1:%2").arg(list_).arg(number_)
+                                          : QStringLiteral("none");
         return debut + QStringLiteral(" picture=%1 tag=%2 tooltip=%3")
-                           .arg(image, traceText(tag_), traceText(bulle_));
+                           .arg(image, traceText(tag_), traceText(tooltip_));
     }
 
     LinkPool pool_;
@@ -121,53 +120,53 @@ private:
     double x_ = 0;
     double y_ = 0;
     SurfaceFont font_;
-    Colour couleur_ = 0;
+    Colour colour_ = 0;
     QString caption_;
-    int liste_ = 0;
-    int numero_ = 0;
-    QString bulle_;
+    int list_ = 0;
+    int number_ = 0;
+    QString tooltip_;
 };
 
-void verifierMenu(int button, int item, int field) {
+void checkMenu(int button, int item, int field) {
     if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
         throw StepError("outside the floating-menu table");
 }
 
 } // namespace
 
-HoteTraceLiens::HoteTraceLiens(TraceLog* log) : log_(log) {
+LinkTraceHost::LinkTraceHost(TraceLog* log) : log_(log) {
     for (int i = 0; i < 30; ++i)
-        labels_.push_back(std::make_unique<ElementTrace>(LinkPool::Labelien, i, log));
+        labels_.push_back(std::make_unique<TraceElement>(LinkPool::Labelien, i, log));
     for (int i = 0; i < 18; ++i)
-        images_.push_back(std::make_unique<ElementTrace>(LinkPool::Imagelien, i, log));
+        images_.push_back(std::make_unique<TraceElement>(LinkPool::Imagelien, i, log));
 }
 
-HoteTraceLiens::~HoteTraceLiens() = default;
+LinkTraceHost::~LinkTraceHost() = default;
 
-int HoteTraceLiens::linkCount(LinkPool pool) const {
+int LinkTraceHost::linkCount(LinkPool pool) const {
     return static_cast<int>(pool == LinkPool::Labelien ? labels_.size() : images_.size());
 }
 
-LinkControl* HoteTraceLiens::link(LinkPool pool, int index) {
+LinkControl* LinkTraceHost::link(LinkPool pool, int index) {
     auto& v = pool == LinkPool::Labelien ? labels_ : images_;
     return index >= 0 && index < static_cast<int>(v.size()) ? v[static_cast<size_t>(index)].get()
                                                             : nullptr;
 }
 
-bool HoteTraceLiens::takesLinks(const InterfaceSurface& surface) const {
-    return &surface != const_cast<HoteTraceLiens*>(this)->printerSurface();
+bool LinkTraceHost::takesLinks(const InterfaceSurface& surface) const {
+    return &surface != const_cast<LinkTraceHost*>(this)->printerSurface();
 }
 
-QString HoteTraceLiens::floatingMenu(int button, int item, int field) const {
-    verifierMenu(button, item, field);
+QString LinkTraceHost::floatingMenu(int button, int item, int field) const {
+    checkMenu(button, item, field);
     return menus_[static_cast<size_t>(button)][static_cast<size_t>(item)]
                  [static_cast<size_t>(field)];
 }
 
-void HoteTraceLiens::setFloatingMenu(int button, int item, int field, const QString& texte) {
-    verifierMenu(button, item, field);
+void LinkTraceHost::setFloatingMenu(int button, int item, int field, const QString& text) {
+    checkMenu(button, item, field);
     auto& entry = menus_[static_cast<size_t>(button)][static_cast<size_t>(item)];
-    entry[static_cast<size_t>(field)] = texte;
+    entry[static_cast<size_t>(field)] = text;
     // The code is written after the caption: one line per item, once both are there.
     if (field == 2 && log_)
         log_->add(QStringLiteral("menu button=%1 item=%2 caption=%3 code=%4")
@@ -176,16 +175,16 @@ void HoteTraceLiens::setFloatingMenu(int button, int item, int field, const QStr
                       .arg(traceText(entry[1]), traceText(entry[2])));
 }
 
-void HoteTraceLiens::setWindowCaption(const QString& caption) {
+void LinkTraceHost::setWindowCaption(const QString& caption) {
     if (log_) log_->add(QStringLiteral("title text=%1").arg(traceText(caption)));
 }
 
-void HoteTraceLiens::showVideoPanel() {
+void LinkTraceHost::showVideoPanel() {
     if (log_) log_->add(QStringLiteral("video file=%1").arg(traceText(renderState().FichierVideo)));
 }
 
-QImage HoteTraceLiens::listImage(int l, int number) const {
-    const Liste* li = list(l);
+QImage LinkTraceHost::listImage(int l, int number) const {
+    const LinkList* li = list(l);
     if (!li || number < 1 || number > li->count) return {};
     QImage image(li->width, li->height, QImage::Format_RGB32);
     image.fill(Qt::gray);

@@ -12,11 +12,11 @@
 
 namespace zorv {
 
-class HoteTraceLiens : public RenderHost {
+class LinkTraceHost : public RenderHost {
 public:
     // Lines go to `log` (none when it is null).
-    explicit HoteTraceLiens(TraceLog* log);
-    ~HoteTraceLiens() override;
+    explicit LinkTraceHost(TraceLog* log);
+    ~LinkTraceHost() override;
 
     int linkCount(LinkPool pool) const override;
     LinkControl* link(LinkPool pool, int index) override;
@@ -24,7 +24,7 @@ public:
     bool takesLinks(const InterfaceSurface& surface) const override;
 
     QString floatingMenu(int button, int item, int field) const override;
-    void setFloatingMenu(int button, int item, int field, const QString& texte) override;
+    void setFloatingMenu(int button, int item, int field, const QString& text) override;
 
     void setWindowCaption(const QString& caption) override;
     void showVideoPanel() override;

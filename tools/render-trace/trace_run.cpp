@@ -16,9 +16,9 @@ namespace zorv {
 
 namespace {
 
-class Forme : public MarkupForm {
+class Form : public MarkupForm {
 public:
-    explicit Forme(const QByteArray& markup) { box_.setText(QString::fromUtf8(markup)); }
+    explicit Form(const QByteArray& markup) { box_.setText(QString::fromUtf8(markup)); }
     MarkupBox& code() override { return box_; }
 
 private:
@@ -26,28 +26,28 @@ private:
 };
 
 // The host of a page rendered alone: the only printer is the surface itself when printing.
-class Hote : public HoteTraceImages {
+class Host : public ImageTraceHost {
 public:
-    Hote(InterfaceSurface* printerSurface, TraceLog* log, InterfaceSurface& texte,
+    Host(InterfaceSurface* printerSurface, TraceLog* log, InterfaceSurface& text,
          const TraceOptions& options)
-        : HoteTraceImages(log, texte, options.programFolder, options.drives),
-          imprimante_(printerSurface) {}
-    InterfaceSurface* printerSurface() override { return imprimante_; }
+        : ImageTraceHost(log, text, options.programFolder, options.drives),
+          printer_(printerSurface) {}
+    InterfaceSurface* printerSurface() override { return printer_; }
 
 private:
-    InterfaceSurface* imprimante_;
+    InterfaceSurface* printer_;
 };
 
 // Runs one rendering under the rendering contract, then leaves no reference behind.
-void rendre(InterfaceSurface& surface, MarkupForm& forme, const TraceOptions& options,
-            TraceLog* log, const std::function<void(const EtatRendu&)>& after) {
+void render(InterfaceSurface& surface, MarkupForm& form, const TraceOptions& options, TraceLog* log,
+            const std::function<void(const EtatRendu&)>& after) {
     EtatRendu& e = renderState();
     if (options.freshState) e = EtatRendu{};
-    Hote host(options.impression ? &surface : nullptr, log, surface, options);
+    Host host(options.printing ? &surface : nullptr, log, surface, options);
     installRenderHost(&host);
     e.SurfaceDessin = &surface;
-    e.FormeSource = &forme;
-    e.EnImpression = options.impression ? -1 : 0;
+    e.FormeSource = &form;
+    e.EnImpression = options.printing ? -1 : 0;
     e.FinPage = 0;
     RendreCode();
     after(e);
@@ -61,11 +61,11 @@ void rendre(InterfaceSurface& surface, MarkupForm& forme, const TraceOptions& op
 
 QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     TraceLog log;
-    BoiteTrace surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000, [&](const QString& c) {
-        return cheminLisible(c, options.programFolder, options.drives);
+    TraceBox surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000, [&](const QString& c) {
+        return readablePath(c, options.programFolder, options.drives);
     });
-    Forme forme(markup);
-    rendre(surface, forme, options, &log, [&](const EtatRendu& e) {
+    Form form(markup);
+    render(surface, form, options, &log, [&](const EtatRendu& e) {
         const InterfaceSurface* drawn = e.SurfaceDessin ? e.SurfaceDessin : &surface;
         log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
                     .arg(drawn->name(), traceTwips(drawn->currentX()),
@@ -79,8 +79,8 @@ QImage drawMarkup(const QByteArray& markup, const TraceOptions& options) {
     box.setWidth(600);
     box.setHeight(1000);
     box.setBackColor(rgb(255, 255, 255));
-    Forme forme(markup);
-    rendre(box, forme, options, nullptr, [](const EtatRendu&) {});
+    Form form(markup);
+    render(box, form, options, nullptr, [](const EtatRendu&) {});
     return box.image().copy();
 }
 

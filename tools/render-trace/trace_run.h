@@ -11,8 +11,8 @@
 namespace zorv {
 
 struct TraceOptions {
-    bool impression = false; // as printing does: EnImpression true
-    bool freshState = true;  // start from the renderer state of a new run
+    bool printing = false;  // as printing does: EnImpression true
+    bool freshState = true; // start from the renderer state of a new run
     // Where the picture locator looks: the folder that plays the program folder (ending
     // with "/"; none when empty) and the roots of the drives. The title strip and the
     // illustration box are made anew for every rendering, as the text box is.

@@ -97,9 +97,9 @@ const QFont& PainterSurface::qtFontNow() {
 const PainterSurface::ResolvedFont& PainterSurface::resolve() {
     if (!fontDirty_ && current_) return *current_;
     const auto same = [&](const ResolvedFont& r) {
-        return r.police.size == font_.size && r.police.bold == font_.bold &&
-               r.police.italic == font_.italic && r.police.underline == font_.underline &&
-               r.police.name.compare(font_.name, Qt::CaseInsensitive) == 0;
+        return r.surfaceFont.size == font_.size && r.surfaceFont.bold == font_.bold &&
+               r.surfaceFont.italic == font_.italic && r.surfaceFont.underline == font_.underline &&
+               r.surfaceFont.name.compare(font_.name, Qt::CaseInsensitive) == 0;
     };
     auto it = std::find_if(resolved_.begin(), resolved_.end(), same);
     if (it == resolved_.end()) {

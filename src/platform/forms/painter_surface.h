@@ -101,7 +101,7 @@ protected:
 private:
     // Pages switch among a few fonts: each one resolved is kept with its metrics.
     struct ResolvedFont {
-        SurfaceFont police;
+        SurfaceFont surfaceFont;
         QFont font;
         QFontMetricsF metrics;
     };

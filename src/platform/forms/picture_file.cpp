@@ -126,7 +126,7 @@ bool complete(PictureFormat f, const QByteArray& c) {
     return true;
 }
 
-const char* nomQt(PictureFormat f) {
+const char* qtName(PictureFormat f) {
     switch (f) {
     case PictureFormat::Bmp:
         return "bmp";
@@ -168,7 +168,7 @@ QImage decodePicture(const QByteArray& contenu) {
     QByteArray copie = contenu;
     QBuffer tampon(&copie);
     tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon, nomQt(f));
+    QImageReader lecteur(&tampon, qtName(f));
     lecteur.setDecideFormatFromContent(false);
     lecteur.setAutoTransform(false);
     QImage image = lecteur.read();

@@ -1,4 +1,4 @@
-#include "calculator/evaluer.h"
+#include "calculator/evaluator.h"
 #include "calculator/rewriting.h"
 
 #include <gtest/gtest.h>
@@ -250,7 +250,7 @@ TEST(Rewriting, CanonicalForm) {
 }
 
 TEST(Rewriting, CountsAndChecks) {
-    Compteurs c;
+    Counts c;
     CompterElements(" SIN (30 + 60) * LON LON 5 - (2 ^ 3) ", c);
     EXPECT_EQ(c.NbParentheses, 2);
     EXPECT_EQ(c.NbFonctions, 3);

@@ -18,18 +18,18 @@ namespace {
 
 // Answers the disc box from a script; `avant` runs before each answer (the pupil inserting the
 // disc while the box is up).
-class Boites : public MessageBoxes {
+class Boxes : public MessageBoxes {
 public:
     int show(const QString& text, int style, const QString& title) override {
-        vues.push_back({text, style, title});
-        if (avant) avant(static_cast<int>(vues.size()));
-        if (reponses.empty()) return msg::AnswerCancel;
-        const int r = reponses.front();
-        reponses.pop_front();
+        views.push_back({text, style, title});
+        if (avant) avant(static_cast<int>(views.size()));
+        if (answers.empty()) return msg::AnswerCancel;
+        const int r = answers.front();
+        answers.pop_front();
         return r;
     }
-    std::vector<ScriptedMessageBoxes::Shown> vues;
-    std::deque<int> reponses;
+    std::vector<ScriptedMessageBoxes::Shown> views;
+    std::deque<int> answers;
     std::function<void(int)> avant;
 };
 
@@ -37,8 +37,8 @@ class Locators : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        programme = root.path() + QStringLiteral("/programme/");
-        QDir().mkpath(programme);
+        program = root.path() + QStringLiteral("/programme/");
+        QDir().mkpath(program);
         for (char l : {'C', 'D', 'E', 'F'}) {
             const QString r = root.path() + QStringLiteral("/lecteur") + QChar(l);
             QDir().mkpath(r);
@@ -50,7 +50,7 @@ protected:
 
     // Creates a file under a drive root (letter) or the program folder (0).
     QString set(char letter, const QString& path) {
-        const QString base = letter ? drives.table().root(letter) + u'/' : programme;
+        const QString base = letter ? drives.table().root(letter) + u'/' : program;
         const QString plein = base + path;
         QDir().mkpath(QFileInfo(plein).path());
         QFile f(plein);
@@ -58,84 +58,84 @@ protected:
         f.write("x");
         return plein;
     }
-    QString donnees(QString name) {
-        findDataFile(name, programme, disk, boites);
+    QString dataFile(QString name) {
+        findDataFile(name, program, disk, boxes);
         return name;
     }
     QString video(QString name) {
-        findVideoFile(name, dossierVideo, disk, boites);
+        findVideoFile(name, videoFolder, disk, boxes);
         return name;
     }
 
     QTemporaryDir root;
-    QString programme;
+    QString program;
     FixedDrives drives;
     CountedBeep beep;
     DiskAccess disk;
-    Boites boites;
-    QString dossierVideo = QStringLiteral("avant");
+    Boxes boxes;
+    QString videoFolder = QStringLiteral("avant");
 };
 
 TEST_F(Locators, ProgramFolderComesBeforeTheDiscAndDropsTheFolderPart) {
     const QString ici = set(0, QStringLiteral("photo.jpg"));
     set('F', QStringLiteral("ZORVDATA/photo.jpg"));
-    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), ici);
-    EXPECT_EQ(donnees(QStringLiteral("cours\\chapitre 1\\photo.jpg")), ici);
-    EXPECT_EQ(donnees(QStringLiteral("C:\\photo.jpg")), ici);
-    EXPECT_TRUE(boites.vues.empty());
+    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), ici);
+    EXPECT_EQ(dataFile(QStringLiteral("cours\\chapitre 1\\photo.jpg")), ici);
+    EXPECT_EQ(dataFile(QStringLiteral("C:\\photo.jpg")), ici);
+    EXPECT_TRUE(boxes.views.empty());
 }
 
 TEST_F(Locators, DrivesAreProbedFromZDownAndTheFirstHitWins) {
     set('D', QStringLiteral("ZORVDATA/schema1.gif"));
     const QString surF = set('F', QStringLiteral("ZORVDATA/schema1.gif"));
     set('C', QStringLiteral("ZORVDATA/autre.gif"));
-    EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), surF);
+    EXPECT_EQ(dataFile(QStringLiteral("schema1.gif")), surF);
     // A drive without the picture folder, or whose folder lacks the file, is passed over.
-    EXPECT_EQ(donnees(QStringLiteral("autre.gif")),
+    EXPECT_EQ(dataFile(QStringLiteral("autre.gif")),
               drives.table().root('C') + QStringLiteral("/ZORVDATA/autre.gif"));
-    EXPECT_TRUE(boites.vues.empty());
+    EXPECT_TRUE(boxes.views.empty());
 }
 
 TEST_F(Locators, NamesMatchWhateverTheirLetterCase) {
     const QString disk = set('E', QStringLiteral("ZorvData/SCHEMA1.GIF"));
     const QString ici = set(0, QStringLiteral("Photo.JPG"));
-    EXPECT_EQ(donnees(QStringLiteral("schema1.gif")), disk);
-    EXPECT_EQ(donnees(QStringLiteral("PHOTO.jpg")), ici);
+    EXPECT_EQ(dataFile(QStringLiteral("schema1.gif")), disk);
+    EXPECT_EQ(dataFile(QStringLiteral("PHOTO.jpg")), ici);
     // Windows drops trailing blanks and dots from a name; so do we.
-    EXPECT_EQ(donnees(QStringLiteral("photo.jpg  ")), ici);
+    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg  ")), ici);
     // The exact name wins over a case variant beside it.
     const QString exact = set(0, QStringLiteral("photo.jpg"));
-    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), exact);
+    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), exact);
 }
 
 TEST_F(Locators, BlankNamesAreLeftAsTheyAre) {
     for (const QString& name : {QString(), QStringLiteral("   ")})
-        EXPECT_EQ(donnees(name), name);
+        EXPECT_EQ(dataFile(name), name);
     EXPECT_EQ(video(QStringLiteral(" ")), QStringLiteral(" "));
-    EXPECT_TRUE(boites.vues.empty());
+    EXPECT_TRUE(boxes.views.empty());
     EXPECT_EQ(beep.count, 0);
 }
 
 TEST_F(Locators, CancelEmptiesTheNameAndBeeps) {
-    boites.reponses = {msg::AnswerCancel};
-    EXPECT_EQ(donnees(QStringLiteral("absent.gif")), QString());
-    ASSERT_EQ(boites.vues.size(), 1u);
-    EXPECT_EQ(boites.vues[0].text,
+    boxes.answers = {msg::AnswerCancel};
+    EXPECT_EQ(dataFile(QStringLiteral("absent.gif")), QString());
+    ASSERT_EQ(boxes.views.size(), 1u);
+    EXPECT_EQ(boxes.views[0].text,
               QStringLiteral(
                   "Veuillez introduire le CD-ROM « RUVIDURI CHIMIE ORBANE » dans le lecteur."));
-    EXPECT_EQ(boites.vues[0].title, QStringLiteral("CD-ROM absent"));
-    EXPECT_EQ(boites.vues[0].style, msg::RetryCancel | msg::Exclamation);
+    EXPECT_EQ(boxes.views[0].title, QStringLiteral("CD-ROM absent"));
+    EXPECT_EQ(boxes.views[0].style, msg::RetryCancel | msg::Exclamation);
     EXPECT_EQ(beep.count, 1);
 }
 
 TEST_F(Locators, RetryScansAgainUntilTheDiscIsThere) {
     QString insere;
-    boites.reponses = {msg::AnswerRetry, msg::AnswerRetry};
-    boites.avant = [&](int fois) {
+    boxes.answers = {msg::AnswerRetry, msg::AnswerRetry};
+    boxes.avant = [&](int fois) {
         if (fois == 2) insere = set('E', QStringLiteral("ZORVDATA/photo.jpg"));
     };
-    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), insere);
-    EXPECT_EQ(boites.vues.size(), 2u);
+    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), insere);
+    EXPECT_EQ(boxes.views.size(), 2u);
     EXPECT_EQ(beep.count, 0);
 }
 
@@ -146,15 +146,15 @@ TEST_F(Locators, ADiscMountedWhileTheBoxIsUpIsSeen) {
     QFile f(cd.path() + QStringLiteral("/zorvdata/photo.jpg"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    boites.reponses = {msg::AnswerRetry};
-    boites.avant = [&](int) { drives.edit().set('R', cd.path()); };
-    EXPECT_EQ(donnees(QStringLiteral("photo.jpg")), f.fileName());
+    boxes.answers = {msg::AnswerRetry};
+    boxes.avant = [&](int) { drives.edit().set('R', cd.path()); };
+    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), f.fileName());
 }
 
 TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
     set(0, QStringLiteral("sous/photo.jpg"));
     set(0, QStringLiteral(".cache.gif"));
-    QDir().mkpath(programme + QStringLiteral("dossier.gif"));
+    QDir().mkpath(program + QStringLiteral("dossier.gif"));
     // Beside the folders the lookups start from, where ".." would lead.
     QFile(root.path() + QStringLiteral("/photo.jpg")).open(QIODevice::WriteOnly);
     set('F', QStringLiteral("photo.jpg"));
@@ -169,9 +169,9 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
                            QStringLiteral("*.jpg")};
     for (const QString& name : noms) {
         SCOPED_TRACE(name.toStdString());
-        boites.vues.clear();
-        EXPECT_EQ(donnees(name), QString());
-        EXPECT_EQ(boites.vues.size(), 1u);
+        boxes.views.clear();
+        EXPECT_EQ(dataFile(name), QString());
+        EXPECT_EQ(boxes.views.size(), 1u);
     }
     EXPECT_EQ(beep.count, noms.size());
 }
@@ -180,11 +180,11 @@ TEST_F(Locators, VideosComeFromTheDiscOnlyAndTheirFolderIsRemembered) {
     set(0, QStringLiteral("film.avi"));
     const QString surD = set('D', QStringLiteral("zorvv/FILM.AVI"));
     EXPECT_EQ(video(QStringLiteral("videos\\film.avi")), surD);
-    EXPECT_EQ(dossierVideo, drives.table().root('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(videoFolder, drives.table().root('D') + QStringLiteral("/zorvv/"));
     // A later failure keeps the folder of the last hit.
-    boites.reponses = {msg::AnswerCancel};
+    boxes.answers = {msg::AnswerCancel};
     EXPECT_EQ(video(QStringLiteral("autre.avi")), QString());
-    EXPECT_EQ(dossierVideo, drives.table().root('D') + QStringLiteral("/zorvv/"));
+    EXPECT_EQ(videoFolder, drives.table().root('D') + QStringLiteral("/zorvv/"));
     EXPECT_EQ(beep.count, 1);
 }
 

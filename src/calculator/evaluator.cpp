@@ -1,4 +1,4 @@
-#include "evaluer.h"
+#include "evaluator.h"
 
 #include "reductions.h"
 #include "rewriting.h"
@@ -15,13 +15,13 @@ constexpr int kMaxCycles = 100;
 void Evaluer(std::string& expression, std::int16_t& codeErreur, std::int16_t angle) {
     codeErreur = 0;
     try {
-        Compteurs compteurs;
+        Counts counts;
         int cycles = 0;
         std::string previous;
         SimplifierExpression(expression);
         VerifierSyntaxe(expression, codeErreur);
         if (codeErreur != 0) return;
-        CompterElements(expression, compteurs);
+        CompterElements(expression, counts);
         for (;;) {
             ++cycles;
             if (expression == previous) SimplifierExpression(expression);
@@ -30,18 +30,18 @@ void Evaluer(std::string& expression, std::int16_t& codeErreur, std::int16_t ang
                 codeErreur = 1;
                 return;
             }
-            if (compteurs.NbFonctions > 0) {
-                CalculerFonctions(expression, angle, compteurs);
+            if (counts.NbFonctions > 0) {
+                CalculerFonctions(expression, angle, counts);
                 SimplifierExpression(expression);
             }
-            if (compteurs.NbParentheses > 0) CalculerParentheses(expression, compteurs);
-            CompterElements(expression, compteurs);
+            if (counts.NbParentheses > 0) CalculerParentheses(expression, counts);
+            CompterElements(expression, counts);
             // Functions and groups are worked off before any operator outside them.
-            if (compteurs.NbFonctions >= 1 || compteurs.NbParentheses >= 1) continue;
-            if (compteurs.NbOperateurs > 0) {
-                CalculerOperateurs(expression, compteurs);
-                CompterElements(expression, compteurs);
-                if (compteurs.NbOperateurs >= 1) continue;
+            if (counts.NbFonctions >= 1 || counts.NbParentheses >= 1) continue;
+            if (counts.NbOperateurs > 0) {
+                CalculerOperateurs(expression, counts);
+                CompterElements(expression, counts);
+                if (counts.NbOperateurs >= 1) continue;
             }
             break;
         }

@@ -23,16 +23,16 @@ MarkupBox& codeBox() {
     return forme->code();
 }
 
-void textRun(const QString& ligne) {
+void textRun(const QString& line) {
     EtatRendu& e = renderState();
-    const bool finVisuelle = ligne.endsWith(kPilcrow);
-    const QString run = finVisuelle ? ligne.chopped(1) : ligne;
+    const bool finVisuelle = line.endsWith(kPilcrow);
+    const QString run = finVisuelle ? line.chopped(1) : line;
 
     if (e.Alignement == 1) {
         step([&] {
             InterfaceSurface& s = drawingSurface();
-            const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
-            s.setCurrentX((marges - s.textWidth(run)) / 2);
+            const std::int16_t margins = addInt16(e.MargeGauche, e.MargeDroite);
+            s.setCurrentX((margins - s.textWidth(run)) / 2);
         });
     } else if (e.Alignement == 2) {
         step([&] {
@@ -165,11 +165,11 @@ void RendreCode() {
             if (q < 0) break;
             code.setSelStart(s);
             code.setSelLength(q - s);
-            const QString ligne = code.selText();
-            if (ligne.startsWith(QLatin1String("##")))
-                TraiterBalise(ligne);
+            const QString line = code.selText();
+            if (line.startsWith(QLatin1String("##")))
+                TraiterBalise(line);
             else
-                textRun(ligne);
+                textRun(line);
             // q is ours: whatever a tag did to the selection, the walk goes on after this line.
             code.setSelStart(q + 2);
         }

@@ -42,7 +42,7 @@ public:
     // The floating-menu table: [button 0 to 20][item 0 to 9][1 caption, 2 link code]; an
     // index outside it throws StepError.
     virtual QString floatingMenu(int button, int item, int field) const { return {}; }
-    virtual void setFloatingMenu(int button, int item, int field, const QString& texte) {}
+    virtual void setFloatingMenu(int button, int item, int field, const QString& text) {}
 
     // The main window's caption (tag TITBAR).
     virtual void setWindowCaption(const QString& caption) {}

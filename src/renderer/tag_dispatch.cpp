@@ -128,8 +128,8 @@ bool matches(const Row& row, const QString& text) {
 
 } // namespace
 
-void TraiterBalise(QString ligne) {
-    const TagLine tag{ligne.mid(2)};
+void TraiterBalise(QString line) {
+    const TagLine tag{line.mid(2)};
     for (const Row& row : kTable) {
         // A handler that lets a failing step through ends there; the next row still runs.
         if (matches(row, tag.text)) step([&] { row.handler(tag); });

@@ -46,14 +46,14 @@ void DessinerImage(const QString& name, int mode) {
     std::int32_t w = 0;
     std::int32_t h = 0;
     if (mode == 2) {
-        const qsizetype longueur = name.size();
+        const qsizetype length = name.size();
         step([&] {
-            if (longueur < 6) throw StepError("no size digits");
-            e.FichierImage = name.left(longueur - 6);
+            if (length < 6) throw StepError("no size digits");
+            e.FichierImage = name.left(length - 6);
         });
         step([&] {
-            if (longueur < 6) throw StepError("no size digits");
-            w = 15 * std::int32_t{number16(name.mid(longueur - 6, 3))};
+            if (length < 6) throw StepError("no size digits");
+            w = 15 * std::int32_t{number16(name.mid(length - 6, 3))};
         });
         step([&] { h = 15 * std::int32_t{number16(name.right(3))}; });
     }
@@ -73,9 +73,9 @@ void DessinerImage(const QString& name, int mode) {
     if (e.Alignement == 1) {
         step([&] {
             InterfaceSurface& s = drawingSurface();
-            const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
+            const std::int16_t margins = addInt16(e.MargeGauche, e.MargeDroite);
             const std::int32_t reste =
-                mode == 2 ? toInt32(double(marges) - width) : addInt16(marges, -width);
+                mode == 2 ? toInt32(double(margins) - width) : addInt16(margins, -width);
             s.setCurrentX(reste / 2.0);
         });
     } else if (e.Alignement == 2) {
@@ -187,10 +187,10 @@ void PIY(const TagLine& tag) {
 void LARGEUR(const TagLine& tag) {
     if (!onWindowBoxes()) return;
     std::int16_t illustration = 0;
-    std::int16_t texte = 0;
+    std::int16_t text = 0;
     step([&] { illustration = number16(tag.middle(8, 3)); });
-    step([&] { texte = number16(tag.right(3)); });
-    step([&] { requiredBox(Box::Text).setWidth(texte); });
+    step([&] { text = number16(tag.right(3)); });
+    step([&] { requiredBox(Box::Text).setWidth(text); });
     step([&] { requiredBox(Box::Picture).setWidth(illustration); });
     if (illustration != 0) step([] { requiredBox(Box::Picture).setHeight(420); });
 }

@@ -71,14 +71,14 @@ void printCaption(const QString& caption) {
     const double y = s.currentY();
     double width = 0;
     double dy = 0;
-    for (const QString& ligne : caption.split(kCrLf)) {
+    for (const QString& line : caption.split(kCrLf)) {
         step([&] {
             s.setCurrentX(x);
             s.setCurrentY(y + dy);
-            width = std::max(width, s.textWidth(ligne));
-            s.print(ligne);
+            width = std::max(width, s.textWidth(line));
+            s.print(line);
         });
-        step([&] { dy += s.textHeight(ligne); });
+        step([&] { dy += s.textHeight(line); });
     }
     step([&] { s.setCurrentX(x + width); });
     step([&] { s.setCurrentY(y); });

@@ -42,11 +42,11 @@ std::int16_t pointSize() {
 
 // A bar along the top of the text, a quarter blank beyond it on each side; `abaisse` puts it
 // 2 pixels lower; `fleche` adds an arrow head at its right end.
-void highlight(const QString& texte, bool abaisse, bool fleche) {
+void highlight(const QString& text, bool abaisse, bool fleche) {
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     step([&] { x0 = toInt32(drawingSurface().currentX() - width(kSpace) / 4); });
     step([&] { y0 = toInt32(drawingSurface().currentY()); });
-    step([&] { drawingSurface().print(texte); });
+    step([&] { drawingSurface().print(text); });
     y1 = abaisse ? y0 + 30 : y0;
     step([&] { x1 = toInt32(drawingSurface().currentX() + width(kSpace) / 4); });
     step([&] { drawBar(x0, y1, x1, y1); });
@@ -59,12 +59,12 @@ void highlight(const QString& texte, bool abaisse, bool fleche) {
 
 // Subscript (direction 1) or superscript (direction -1): 6 twips per point off the line, two points
 // smaller from 10 points up.
-void script(const QString& texte, int direction) {
+void script(const QString& text, int direction) {
     std::int16_t s = 0;
     step([&] { s = pointSize(); });
     step([&] { moveY(direction * 6 * s); });
     if (s >= 10) step([&] { drawingSurface().setFontSize(s - 2); });
-    step([&] { drawingSurface().print(texte); });
+    step([&] { drawingSurface().print(text); });
     step([&] { moveY(-direction * 6 * s); });
     step([&] { drawingSurface().setFontSize(s); });
 }

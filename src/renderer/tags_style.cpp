@@ -115,8 +115,8 @@ void C(const TagLine& tag) {
 void FEINC(const TagLine& tag) {
     const EtatRendu& e = renderState();
     InterfaceSurface& s = drawingSurface();
-    const std::int16_t marges = addInt16(e.MargeGauche, e.MargeDroite);
-    s.setCurrentX((marges - s.textWidth(tag.after(5))) / 2);
+    const std::int16_t margins = addInt16(e.MargeGauche, e.MargeDroite);
+    s.setCurrentX((margins - s.textWidth(tag.after(5))) / 2);
 }
 
 void FONT(const TagLine& tag) {

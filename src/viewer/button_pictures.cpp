@@ -66,10 +66,10 @@ QPixmap imageList2(int number) {
     p.drawRect(QRectF(0.5, 0.5, 80, 13));
     mark(p, b.mark);
 
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(10);
-    police.setBold(true);
-    p.setFont(police);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
     const QRectF zone(b.mark == Mark::None ? 2 : 15, 0, b.mark == Mark::None ? 77 : 64, 14);
     const QString word = QString::fromUtf8(b.word);
     p.setPen(QColor(0, 0, 0, 140));

@@ -44,11 +44,11 @@ const Button kBar[] = {
 } // namespace
 
 void Multim::createButtonBar() {
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(8);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
     for (const Button& b : kBar) {
         auto* button = new CommandButton(this);
-        button->setFont(police);
+        button->setFont(font);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.left / 15, 0, b.width / 15, 615 / 15);
         button->setIcon(buttonPictogram(button->objectName()));

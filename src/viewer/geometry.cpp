@@ -10,8 +10,8 @@ void Multim::keepGeometry(bool centrer) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         setWindowState(Qt::WindowNoState);
     // The size is the whole window's, its frame included.
-    const QSize cadre = frameGeometry().size() - size();
-    const QSize voulue(800 - cadre.width(), 600 - cadre.height());
+    const QSize frame = frameGeometry().size() - size();
+    const QSize voulue(800 - frame.width(), 600 - frame.height());
     if (size() != voulue) resize(voulue);
     if (centrer) {
         const Screen& e = services_.screen;

@@ -33,11 +33,11 @@ QString Multim::floatingMenu(int button, int item, int field) const {
                          [static_cast<std::size_t>(field)];
 }
 
-void Multim::setFloatingMenu(int button, int item, int field, const QString& texte) {
+void Multim::setFloatingMenu(int button, int item, int field, const QString& text) {
     if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
         throw StepError("subscript out of range");
     MenusFlottants[static_cast<std::size_t>(button)][static_cast<std::size_t>(item)]
-                  [static_cast<std::size_t>(field)] = texte;
+                  [static_cast<std::size_t>(field)] = text;
 }
 
 void Multim::setWindowCaption(const QString& caption) {

@@ -154,30 +154,30 @@ void Multim::createBase() {
     Framebase->setTitle(QStringLiteral("Base de données"));
     Framebase->setGeometry(8, 120, 300, 200);
 
-    auto ligne = [this](const QString& name, int y) {
+    auto line = [this](const QString& name, int y) {
         auto* t = new TextBox(Framebase);
         t->setObjectName(name);
         t->setGeometry(130, y, 160, 20);
         return t;
     };
-    auto caption = [this](const QString& texte, int y) {
+    auto caption = [this](const QString& text, int y) {
         auto* l = new Label(Framebase);
-        l->setCaption(texte);
+        l->setCaption(text);
         l->move(8, y + 3);
     };
-    Textitre = ligne(QStringLiteral("Textitre"), 20);
+    Textitre = line(QStringLiteral("Textitre"), 20);
     Textitre->setMaxLength(150);
-    TextID = ligne(QStringLiteral("TextID"), 44);
+    TextID = line(QStringLiteral("TextID"), 44);
     caption(QStringLiteral("Index fixe (n° page)"), 44);
-    TextIndex = ligne(QStringLiteral("TextIndex"), 68);
+    TextIndex = line(QStringLiteral("TextIndex"), 68);
     caption(QStringLiteral("Index ordonnant"), 68);
-    debimp = ligne(QStringLiteral("debimp"), 92);
-    finimp = ligne(QStringLiteral("finimp"), 116);
+    debimp = line(QStringLiteral("debimp"), 92);
+    finimp = line(QStringLiteral("finimp"), 116);
 
-    auto coche = [this](const QString& name, const QString& texte, int x, int y) {
+    auto coche = [this](const QString& name, const QString& text, int x, int y) {
         auto* c = new CheckBox(Framebase);
         c->setObjectName(name);
-        c->setText(texte);
+        c->setText(text);
         c->move(x, y);
         return c;
     };
@@ -193,21 +193,21 @@ void Multim::createBase() {
 
 void Multim::bindFields() {
     Data1.bind([this] {
-        auto texte = [this](std::string_view field, TextBox* box) {
+        auto text = [this](std::string_view field, TextBox* box) {
             step([&] { box->setText(QString::fromStdString(Data1.field(field))); });
         };
         auto coche = [this](std::string_view field, CheckBox* box) {
             step([&] { box->setValue(Data1.field(field) == "0" ? 0 : 1); });
         };
-        texte("titre", Textitre);
-        texte("Numeropage", TextID);
-        texte("Index", TextIndex);
+        text("titre", Textitre);
+        text("Numeropage", TextID);
+        text("Index", TextIndex);
         coche("precedent", Checkpre);
         coche("suite", Checksui);
         coche("imprimable", Checkimp);
         coche("moteur", Checkmot);
-        texte("debutimp", debimp);
-        texte("finimp", finimp);
+        text("debutimp", debimp);
+        text("finimp", finimp);
         step([this] { code_.setText(QString::fromStdString(Data1.field("fpc"))); });
     });
 }

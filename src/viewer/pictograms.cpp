@@ -68,9 +68,9 @@ QPixmap buttonPictogram(const QString& button) {
         p.fill(Qt::transparent);
         QPainter painter(&p);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(16);
-        painter.setFont(police);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(16);
+        painter.setFont(font);
         painter.setPen(d.colour);
         painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString(QChar(d.mark)));
         return p;

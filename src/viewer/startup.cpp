@@ -24,11 +24,11 @@ const QString kRefusalTitle = QStringLiteral("Exécution impossible");
 
 // The whole number of a bound box's text used as a table subscript: the text must be a number
 // (blanks around it allowed), otherwise the statement fails.
-std::int32_t textIndex(const QString& texte) {
+std::int32_t textIndex(const QString& text) {
     static const QRegularExpression nombre(
         QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!nombre.match(texte).hasMatch()) throw StepError("type mismatch");
-    return toInt16(leadingNumber(texte.trimmed().toStdString()));
+    if (!nombre.match(text).hasMatch()) throw StepError("type mismatch");
+    return toInt16(leadingNumber(text.trimmed().toStdString()));
 }
 
 } // namespace

@@ -41,8 +41,8 @@ void addRoundTripTables(jet4::Database& db) {
                                       {"Contenu", Type::Memo}});
     int id = 0;
     auto row = [&](jet4::Value wholeNumber, jet4::Value octet, jet4::Value reel, bool vrai,
-                   jet4::Value titre, jet4::Value contenu) {
-        t.addRow({++id, wholeNumber, octet, reel, vrai, titre, contenu});
+                   jet4::Value titre, jet4::Value content) {
+        t.addRow({++id, wholeNumber, octet, reel, vrai, titre, content});
     };
     row(1, 2, 1.5, true, "Accueil", "##SI14\r\n##BOL1\r\nBonjour¶\r\n");
     row(null, null, null, false, null, null);

@@ -55,18 +55,18 @@ protected:
 
 TEST_F(Display, TallPageGetsAScrollBarThatMovesTheText) {
     showPage(6);
-    const int cadre = m->frameqz->height();
-    EXPECT_EQ(cadre, m->bastitre->y() - m->titre->y() - 60);
+    const int frame = m->frameqz->height();
+    EXPECT_EQ(frame, m->bastitre->y() - m->titre->y() - 60);
     EXPECT_EQ(m->frameqz->y(), m->titre->y() + 60);
     const int height = static_cast<int>(m->PictureTEXTE->height());
-    ASSERT_GT(height, cadre);
+    ASSERT_GT(height, frame);
     EXPECT_TRUE(m->VScroll1->isVisible());
     EXPECT_EQ(m->VScroll1->min(), 0);
-    EXPECT_EQ(m->VScroll1->max(), height - cadre);
+    EXPECT_EQ(m->VScroll1->max(), height - frame);
     EXPECT_EQ(m->VScroll1->smallChange(), 10);
-    EXPECT_EQ(m->VScroll1->largeChange(), cadre - 15);
+    EXPECT_EQ(m->VScroll1->largeChange(), frame - 15);
     EXPECT_EQ(m->VScroll1->geometry(),
-              QRect(static_cast<int>(m->PictureTEXTE->width()), 0, m->VScroll1->width(), cadre));
+              QRect(static_cast<int>(m->PictureTEXTE->width()), 0, m->VScroll1->width(), frame));
 
     m->VScroll1->setValue(120);
     EXPECT_EQ(m->PictureTEXTE->top(), -120);

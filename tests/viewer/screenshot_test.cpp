@@ -50,10 +50,10 @@ TEST(Screenshot, MainWindowOnSamplePageOne) {
     ASSERT_TRUE(messages.shown.empty());
     wait(800);
 
-    const QRect cadre = multim.frameGeometry();
-    ASSERT_EQ(cadre.size(), QSize(800, 600));
+    const QRect frame = multim.frameGeometry();
+    ASSERT_EQ(frame.size(), QSize(800, 600));
     QImage view = QGuiApplication::primaryScreen()
-                      ->grabWindow(0, cadre.x(), cadre.y(), cadre.width(), cadre.height())
+                      ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                       .toImage()
                       .convertToFormat(QImage::Format_RGB32)
                       .scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -64,7 +64,7 @@ void buildTests(const fs::path& src, const fs::path& out) {
 
     const std::vector<mkmdb::Field> questions = {
         {"REFERENCE", Type::Long}, {"solution", Type::Text, 120}, {"type", Type::Integer}};
-    auto& contenu = db.addTable("Contenu", {{"REFERENCE", Type::Long},
+    auto& content = db.addTable("Contenu", {{"REFERENCE", Type::Long},
                                             {"Question", Type::Memo},
                                             {"SiFaux", Type::Memo},
                                             {"solution", Type::Text, 120},
@@ -75,7 +75,7 @@ void buildTests(const fs::path& src, const fs::path& out) {
         const fs::path dir = src / "questions";
         const std::string name = std::to_string(*ref);
         const fs::path wrong = dir / (name + "-faux.markup");
-        contenu.addRow({row[0], mkmdb::readMarkup(dir / (name + ".markup")),
+        content.addRow({row[0], mkmdb::readMarkup(dir / (name + ".markup")),
                         fs::exists(wrong) ? jet4::Value(mkmdb::readMarkup(wrong)) : jet4::null,
                         row[1], row[2]});
     }

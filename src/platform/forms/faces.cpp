@@ -80,12 +80,12 @@ QString installedFamily(const QString& face) {
     return face;
 }
 
-QFont qtFont(const SurfaceFont& police) {
-    QFont font(installedFamily(police.name));
-    font.setPointSizeF(police.size);
-    font.setBold(police.bold);
-    font.setItalic(police.italic);
-    font.setUnderline(police.underline);
+QFont qtFont(const SurfaceFont& wanted) {
+    QFont font(installedFamily(wanted.name));
+    font.setPointSizeF(wanted.size);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

@@ -15,7 +15,7 @@ namespace zorv {
 QString installedFamily(const QString& face);
 
 // The Qt font of a surface font, its size in points.
-QFont qtFont(const SurfaceFont& police);
+QFont qtFont(const SurfaceFont& wanted);
 
 // True for the pictogram face, whose codes are translated before drawing.
 bool isPictogramFace(const QString& face);

@@ -35,7 +35,7 @@ std::int32_t int32At(const QByteArray& b, qsizetype at) {
 
 } // namespace
 
-QImage drawWmf(const QByteArray& contenu) {
+QImage drawWmf(const QByteArray& content) {
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
     const unsigned long drapeaux =
@@ -47,12 +47,12 @@ QImage drawWmf(const QByteArray& contenu) {
     }
     QImage image;
     QByteArray png;
-    QByteArray copie = contenu; // the player reads through a pointer it does not own
-    wmfD_Rect cadre{};
+    QByteArray copie = content; // the player reads through a pointer it does not own
+    wmfD_Rect frame{};
     unsigned int w = 0, h = 0;
     if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) ==
         wmf_E_None) {
-        if (wmf_scan(api, 0, &cadre) == wmf_E_None &&
+        if (wmf_scan(api, 0, &frame) == wmf_E_None &&
             wmf_display_size(api, &w, &h, kPixelsPerInch, kPixelsPerInch) == wmf_E_None &&
             sizeAllowed(w, h)) {
             // Drawn into a PNG handed over piece by piece: the library then frees its own
@@ -61,14 +61,14 @@ QImage drawWmf(const QByteArray& contenu) {
             gd->type = wmf_gd_png;
             gd->width = w;
             gd->height = h;
-            gd->bbox = cadre;
+            gd->bbox = frame;
             gd->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
             gd->sink.context = &png;
-            gd->sink.function = [](void* contexte, char* morceau, int longueur) {
-                static_cast<QByteArray*>(contexte)->append(morceau, longueur);
-                return longueur;
+            gd->sink.function = [](void* contexte, char* morceau, int length) {
+                static_cast<QByteArray*>(contexte)->append(morceau, length);
+                return length;
             };
-            if (wmf_play(api, 0, &cadre) == wmf_E_None) image = QImage::fromData(png, "PNG");
+            if (wmf_play(api, 0, &frame) == wmf_E_None) image = QImage::fromData(png, "PNG");
         }
         wmf_mem_close(api);
     }
@@ -80,10 +80,10 @@ QImage drawWmf(const QByteArray& contenu) {
     return image;
 }
 
-QImage drawEmf(const QByteArray& contenu) {
+QImage drawEmf(const QByteArray& content) {
     // The picture frame of the header, in hundredths of a millimetre.
-    const double largeurMm = (int32At(contenu, 32) - int32At(contenu, 24)) / 100.0;
-    const double hauteurMm = (int32At(contenu, 36) - int32At(contenu, 28)) / 100.0;
+    const double largeurMm = (int32At(content, 32) - int32At(content, 24)) / 100.0;
+    const double hauteurMm = (int32At(content, 36) - int32At(content, 28)) / 100.0;
     const double w = std::round(largeurMm / 25.4 * kPixelsPerInch);
     const double h = std::round(hauteurMm / 25.4 * kPixelsPerInch);
     if (!sizeAllowed(w, h)) return {};
@@ -96,19 +96,19 @@ QImage drawEmf(const QByteArray& contenu) {
     options.svgDelimiter = true;
     options.imgWidth = w;
     options.imgHeight = h;
-    QByteArray copie = contenu;
+    QByteArray copie = content;
     char* svg = nullptr;
-    size_t longueur = 0;
+    size_t length = 0;
     const int fait =
-        emf2svg(copie.data(), static_cast<size_t>(copie.size()), &svg, &longueur, &options);
-    QByteArray texte;
+        emf2svg(copie.data(), static_cast<size_t>(copie.size()), &svg, &length, &options);
+    QByteArray text;
     if (svg) {
-        texte = QByteArray(svg, static_cast<qsizetype>(longueur));
+        text = QByteArray(svg, static_cast<qsizetype>(length));
         std::free(svg);
     }
-    if (!fait || texte.isEmpty()) return {};
+    if (!fait || text.isEmpty()) return {};
 
-    QSvgRenderer rendu(texte);
+    QSvgRenderer rendu(text);
     if (!rendu.isValid()) return {};
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -96,8 +96,8 @@ bool complete(PictureFormat f, const QByteArray& c) {
             const std::uint32_t taille = word32(c, 34);
             return std::int64_t(debutPixels) + taille <= c.size();
         }
-        const std::int64_t ligne = ((width * bits + 31) / 32) * 4;
-        return std::int64_t(debutPixels) + ligne * height <= c.size();
+        const std::int64_t line = ((width * bits + 31) / 32) * 4;
+        return std::int64_t(debutPixels) + line * height <= c.size();
     }
     case PictureFormat::Icon: {
         // Every image the directory names must be in the file.
@@ -159,13 +159,13 @@ PictureFormat pictureFormat(const QByteArray& d) {
     return PictureFormat::None;
 }
 
-QImage decodePicture(const QByteArray& contenu) {
-    const PictureFormat f = pictureFormat(contenu);
-    if (f == PictureFormat::None || !complete(f, contenu)) return {};
-    if (f == PictureFormat::Wmf) return drawWmf(contenu);
-    if (f == PictureFormat::Emf) return drawEmf(contenu);
+QImage decodePicture(const QByteArray& content) {
+    const PictureFormat f = pictureFormat(content);
+    if (f == PictureFormat::None || !complete(f, content)) return {};
+    if (f == PictureFormat::Wmf) return drawWmf(content);
+    if (f == PictureFormat::Emf) return drawEmf(content);
 
-    QByteArray copie = contenu;
+    QByteArray copie = content;
     QBuffer tampon(&copie);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, qtName(f));

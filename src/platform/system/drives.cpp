@@ -86,9 +86,9 @@ DriveTable mountTable(const QByteArray& mountinfo) {
     QList<QString> premiers;
     QList<QString> autres;
     QSet<QString> vus;
-    for (const QByteArray& ligne : mountinfo.split('\n')) {
+    for (const QByteArray& line : mountinfo.split('\n')) {
         // id parent major:minor root mount-point options [optional...] - type source options
-        const QList<QByteArray> champs = ligne.split(' ');
+        const QList<QByteArray> champs = line.split(' ');
         const qsizetype tiret = champs.indexOf(QByteArray("-"));
         if (champs.size() < 5 || tiret < 6 || tiret + 1 >= champs.size()) continue;
         const QString point = mountField(champs.at(4));

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const QString base = dir.filePath(QStringLiteral("ZORV.mdb"));
     writeCourseDb(base.toStdString(), pages);
 
-    std::vector<double> demarrages, exports;
+    std::vector<double> startups, exports;
     for (int i = 0; i < 5; ++i) {
         double d = timeIt(QCoreApplication::applicationFilePath(),
                           {QStringLiteral("--child"), dir.path()});
@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
                          d, e);
             return 1;
         }
-        demarrages.push_back(d);
+        startups.push_back(d);
         exports.push_back(e);
     }
-    const double d = median(demarrages), e = median(exports);
+    const double d = median(startups), e = median(exports);
     std::printf("course: %d pages, %.1f MB\n", pages, QFileInfo(base).size() / (1024.0 * 1024.0));
     std::printf("start-up to page 1 (median of 5): %8.1f ms\n", d);
     std::printf("mdb-export Cours   (median of 5): %8.1f ms\n", e);

@@ -25,7 +25,7 @@ std::string linksTo(std::initializer_list<int> cibles) {
 
 } // namespace
 
-class Historique : public LinksWindow {
+class History : public LinksWindow {
 protected:
     void SetUp() override {
         start({{"1", "1", linksTo({12})},
@@ -44,7 +44,7 @@ protected:
     bool afterEnabled() const { return m->apres->isEnabled(); }
 };
 
-TEST_F(Historique, BackAndForwardOverThreePages) {
+TEST_F(History, BackAndForwardOverThreePages) {
     EXPECT_EQ(position(), 1);
     EXPECT_FALSE(beforeEnabled());
     follow(0); // 12
@@ -72,7 +72,7 @@ TEST_F(Historique, BackAndForwardOverThreePages) {
     EXPECT_TRUE(m->history.NoterHistorique);
 }
 
-TEST_F(Historique, ANewLinkAfterGoingBackReplacesOnlyTheNextEntry) {
+TEST_F(History, ANewLinkAfterGoingBackReplacesOnlyTheNextEntry) {
     follow(0); // 12
     follow(0); // 30
     follow(0); // 45
@@ -95,7 +95,7 @@ TEST_F(Historique, ANewLinkAfterGoingBackReplacesOnlyTheNextEntry) {
     EXPECT_EQ(position(), 4);
 }
 
-TEST_F(Historique, ThePageOnScreenShownAgainIsRecordedAgain) {
+TEST_F(History, ThePageOnScreenShownAgainIsRecordedAgain) {
     follow(0); // 12
     follow(0); // 30
     follow(1); // 30 again
@@ -146,7 +146,7 @@ TEST_F(LongHistory, AFullHistoryLosesItsOldestPages) {
 
 // A chapter of three pages in reading order, a page without a number in the middle of
 // another chapter.
-class Chapitre : public LinksWindow {
+class Chapter : public LinksWindow {
 protected:
     void SetUp() override {
         CoursePage debut{"1", "1", linksTo({7})};
@@ -162,7 +162,7 @@ protected:
     }
 };
 
-TEST_F(Chapitre, ArrowsStepThroughTheReadingOrderAndAreRecorded) {
+TEST_F(Chapter, ArrowsStepThroughTheReadingOrderAndAreRecorded) {
     click(m->Labelien[0]); // page 7
     EXPECT_TRUE(m->suite->isVisible());
     EXPECT_FALSE(m->avantcours->isVisible());
@@ -186,7 +186,7 @@ TEST_F(Chapitre, ArrowsStepThroughTheReadingOrderAndAreRecorded) {
     EXPECT_EQ(v.shownPage(), QStringLiteral("9"));
 }
 
-TEST_F(Chapitre, APageWithoutNumberEndsTheWayForward) {
+TEST_F(Chapter, APageWithoutNumberEndsTheWayForward) {
     showPage(20);
     click(m->suite); // the page without a number, recorded as 0
     EXPECT_TRUE(v.shownPage().isEmpty());

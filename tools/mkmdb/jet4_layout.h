@@ -51,7 +51,7 @@ struct Col {
     int rowSize(const Format& f) const { return code == kBoolean ? 0 : definedSize(f); }
 };
 
-struct Spec {
+struct TableLayout {
     std::string name;
     std::vector<Col> cols;
     int fixedArea = 0;
@@ -74,11 +74,11 @@ Code codeOf(Type t);
 std::u16string checkedName(const std::string& name, const std::string& what);
 bool sameName(const std::u16string& a, const std::u16string& b);
 
-Spec makeSpec(const Format& f, const std::string& name,
-              const std::vector<std::pair<Column, Code>>& columns, bool system);
-Row encodeRow(const Format& f, const Spec& spec, const std::vector<Value>& values,
+TableLayout makeTableLayout(const Format& f, const std::string& name,
+                            const std::vector<std::pair<Column, Code>>& columns, bool system);
+Row encodeRow(const Format& f, const TableLayout& table, const std::vector<Value>& values,
               std::size_t rowIndex);
-Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
+Bytes tableDefinition(const Format& f, const TableLayout& table, std::size_t rowCount,
                       std::uint32_t usageMap, std::uint32_t freeMap,
                       const std::vector<std::pair<std::uint32_t, std::uint32_t>>& longValueMaps);
 

@@ -94,9 +94,9 @@ bool sameName(const std::u16string& a, const std::u16string& b) {
                       [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
 }
 
-Spec makeSpec(const Format& f, const std::string& name,
-              const std::vector<std::pair<Column, Code>>& columns, bool system) {
-    Spec s;
+TableLayout makeTableLayout(const Format& f, const std::string& name,
+                            const std::vector<std::pair<Column, Code>>& columns, bool system) {
+    TableLayout s;
     s.name = name;
     s.system = system;
     checkedName(name, "table " + name);
@@ -142,19 +142,19 @@ Spec makeSpec(const Format& f, const std::string& name,
 // The row: column count, fixed area, variable data, then from the end backwards the null
 // mask, the variable column count, the variable offsets and the end of the variable data.
 // Jet 4 writes counts and offsets in two bytes, Jet 3 in one.
-Row encodeRow(const Format& f, const Spec& spec, const std::vector<Value>& values,
+Row encodeRow(const Format& f, const TableLayout& table, const std::vector<Value>& values,
               std::size_t rowIndex) {
-    const std::string at = where(spec.name, rowIndex);
-    if (values.size() != spec.cols.size())
+    const std::string at = where(table.name, rowIndex);
+    if (values.size() != table.cols.size())
         refuse(at + ": " + std::to_string(values.size()) + " values for " +
-               std::to_string(spec.cols.size()) + " columns");
-    const std::size_t n = spec.cols.size();
-    Bytes fixed(spec.fixedArea, 0);
-    std::vector<Bytes> var(spec.varCount);
+               std::to_string(table.cols.size()) + " columns");
+    const std::size_t n = table.cols.size();
+    Bytes fixed(table.fixedArea, 0);
+    std::vector<Bytes> var(table.varCount);
     std::vector<bool> present(n, false);
     std::vector<std::pair<int, Bytes>> longs; // var index, bytes kept outside the row
 
-    for (const Col& c : spec.cols) {
+    for (const Col& c : table.cols) {
         const auto& v = values[c.number].get();
         const std::string atCol = at + ", column " + c.name;
         if (std::holds_alternative<std::monostate>(v)) {
@@ -236,20 +236,20 @@ Row encodeRow(const Format& f, const Spec& spec, const std::vector<Value>& value
     putSmall(f, b, 0, n);
     b.insert(b.end(), fixed.begin(), fixed.end());
     std::vector<std::size_t> offsets;
-    for (int i = 0; i < spec.varCount; ++i) {
+    for (int i = 0; i < table.varCount; ++i) {
         offsets.push_back(b.size());
         for (auto& [index, bytes] : longs)
             if (index == i) row.longs.push_back({b.size(), std::move(bytes)});
         b.insert(b.end(), var[i].begin(), var[i].end());
     }
-    if (spec.varCount > 0) {
+    if (table.varCount > 0) {
         const std::size_t eod = b.size();
         b.resize(b.size() + small * (offsets.size() + 2));
         std::size_t p = eod;
         putSmall(f, b, p, eod);
         for (auto it = offsets.rbegin(); it != offsets.rend(); ++it)
             putSmall(f, b, p += small, *it);
-        putSmall(f, b, p + small, static_cast<std::size_t>(spec.varCount));
+        putSmall(f, b, p + small, static_cast<std::size_t>(table.varCount));
     }
     const std::size_t mask = b.size();
     b.resize(b.size() + (n + 7) / 8, 0);
@@ -262,7 +262,7 @@ Row encodeRow(const Format& f, const Spec& spec, const std::vector<Value>& value
     return row;
 }
 
-Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
+Bytes tableDefinition(const Format& f, const TableLayout& table, std::size_t rowCount,
                       std::uint32_t usageMap, std::uint32_t freeMap,
                       const std::vector<std::pair<std::uint32_t, std::uint32_t>>& longValueMaps) {
     // Where the counts and map pointers stand, and how a column descriptor is laid out.
@@ -281,14 +281,14 @@ Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
     t[1] = 0x01;
     put32(&t[l.rows], static_cast<std::uint32_t>(rowCount));
     if (!f.jet3) t[0x18] = 0x01;
-    t[l.type] = spec.system ? 0x53 : 0x4E;
-    const auto cols = static_cast<std::uint32_t>(spec.cols.size());
+    t[l.type] = table.system ? 0x53 : 0x4E;
+    const auto cols = static_cast<std::uint32_t>(table.cols.size());
     put16(&t[l.maxCols], cols);
-    put16(&t[l.varCols], static_cast<std::uint32_t>(spec.varCount));
+    put16(&t[l.varCols], static_cast<std::uint32_t>(table.varCount));
     put16(&t[l.cols], cols);
     put32(&t[l.usage], usageMap);
     put32(&t[l.free], freeMap);
-    for (const Col& c : spec.cols) {
+    for (const Col& c : table.cols) {
         Bytes d(static_cast<std::size_t>(l.entry), 0);
         d[0] = c.code;
         put16(&d[l.number], static_cast<std::uint32_t>(c.number));
@@ -296,7 +296,7 @@ Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
         if (f.jet3) {
             put16(&d[l.rowNumber], static_cast<std::uint32_t>(c.number));
         } else {
-            put16(&d[l.rowNumber], spec.system ? 0 : static_cast<std::uint32_t>(c.number + 1));
+            put16(&d[l.rowNumber], table.system ? 0 : static_cast<std::uint32_t>(c.number + 1));
             put16(&d[11], 0x0409);
             d[16] = (c.code == kText || c.code == kMemo) ? 0x01 : 0x00; // compression allowed
         }
@@ -305,7 +305,7 @@ Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
         put16(&d[l.size], static_cast<std::uint32_t>(c.definedSize(f)));
         t.insert(t.end(), d.begin(), d.end());
     }
-    for (const Col& c : spec.cols) {
+    for (const Col& c : table.cols) {
         const std::size_t at = t.size();
         t.resize(at + (f.jet3 ? 1 : 2));
         putSmall(f, t, at, c.stored.size());
@@ -313,7 +313,7 @@ Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
     }
     if (!f.jet3) {
         std::size_t m = 0;
-        for (const Col& c : spec.cols) {
+        for (const Col& c : table.cols) {
             if (!c.longValue()) continue;
             std::uint8_t e[10];
             put16(e, static_cast<std::uint32_t>(c.number));
@@ -326,7 +326,7 @@ Bytes tableDefinition(const Format& f, const Spec& spec, std::size_t rowCount,
         t.push_back(0xFF);
     }
     if (t.size() > static_cast<std::size_t>(f.page))
-        refuse("table " + spec.name + ": its definition takes " + std::to_string(t.size()) +
+        refuse("table " + table.name + ": its definition takes " + std::to_string(t.size()) +
                " bytes, more than one page");
     put32(&t[0x08], static_cast<std::uint32_t>(t.size()));
     put16(&t[0x02], static_cast<std::uint32_t>(std::max<long>(0, f.page - 8 - long(t.size()))));

@@ -31,7 +31,7 @@ public:
         holders_.push_back({1, {Bytes(kMapRowBytes, 0)}}); // row 0: the global usage map
     }
 
-    std::uint32_t addTable(const Spec& spec, const std::vector<std::vector<Value>>& rows,
+    std::uint32_t addTable(const TableLayout& table, const std::vector<std::vector<Value>>& rows,
                            std::uint32_t tdefPage);
     std::uint32_t newPage() {
         pages_.emplace_back(static_cast<std::size_t>(f_.page), 0);
@@ -92,12 +92,13 @@ void Builder::dataPage(std::uint32_t page, const std::uint8_t owner[4],
     put16(&p[2], static_cast<std::uint32_t>(end - f_.rowsAt() - 2 * rows.size()));
 }
 
-std::uint32_t Builder::addTable(const Spec& spec, const std::vector<std::vector<Value>>& rows,
+std::uint32_t Builder::addTable(const TableLayout& table,
+                                const std::vector<std::vector<Value>>& rows,
                                 std::uint32_t tdefPage) {
     std::vector<Row> encoded;
     encoded.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        encoded.push_back(encodeRow(f_, spec, rows[i], i));
+        encoded.push_back(encodeRow(f_, table, rows[i], i));
 
     // Rows onto data pages, in order.
     std::vector<std::vector<std::size_t>> onPage;
@@ -107,7 +108,7 @@ std::uint32_t Builder::addTable(const Spec& spec, const std::vector<std::vector<
         const std::size_t need = encoded[i].bytes.size() + 2;
         if (onPage.empty() || used + need > page || onPage.back().size() == kMaxRowsPerPage) {
             if (tdefPage == kCatalogPage && !onPage.empty())
-                refuse("table " + spec.name + ": too many tables for one catalog page");
+                refuse("table " + table.name + ": too many tables for one catalog page");
             onPage.emplace_back();
             used = static_cast<std::size_t>(f_.rowsAt());
         }
@@ -115,7 +116,7 @@ std::uint32_t Builder::addTable(const Spec& spec, const std::vector<std::vector<
         used += need;
     }
     if (onPage.size() > static_cast<std::size_t>(kMapBitmapBytes * 8))
-        refuse("table " + spec.name + ": more than " + std::to_string(kMapBitmapBytes * 8) +
+        refuse("table " + table.name + ": more than " + std::to_string(kMapBitmapBytes * 8) +
                " data pages");
     std::vector<std::uint32_t> dataPages;
     for (std::size_t k = 0; k < onPage.size(); ++k)
@@ -164,10 +165,10 @@ std::uint32_t Builder::addTable(const Spec& spec, const std::vector<std::vector<
         mapRow(usageMap(start, static_cast<std::uint32_t>(dataPages.size())));
     const std::uint32_t free = mapRow(usageMap(start, 0));
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longMaps;
-    for (const Col& c : spec.cols)
+    for (const Col& c : table.cols)
         if (c.longValue())
             longMaps.emplace_back(mapRow(usageMap(start, 0)), mapRow(usageMap(start, 0)));
-    const Bytes t = tableDefinition(f_, spec, rows.size(), usage, free, longMaps);
+    const Bytes t = tableDefinition(f_, table, rows.size(), usage, free, longMaps);
     std::copy(t.begin(), t.end(), pages_[tdefPage].begin());
     return tdefPage;
 }
@@ -235,13 +236,13 @@ std::vector<std::uint8_t> Database::bytes() const {
         std::vector<std::pair<Column, Code>> cols;
         for (const Column& c : t.columns)
             cols.emplace_back(c, codeOf(c.type));
-        const Spec spec = makeSpec(f, t.name, cols, false);
+        const TableLayout table = makeTableLayout(f, t.name, cols, false);
         const std::u16string n16 = checkedName(t.name, "table " + t.name);
         for (const auto& other : names)
             if (sameName(other, n16)) refuse("two tables named " + t.name);
         if (sameName(n16, u"MSysObjects")) refuse("table " + t.name + ": the catalog's name");
         names.push_back(n16);
-        written.emplace_back(t.name, b.addTable(spec, t.rows, b.newPage()));
+        written.emplace_back(t.name, b.addTable(table, t.rows, b.newPage()));
     }
 
     // The catalog: one row per table (Id = its definition page), and one for itself,
@@ -256,7 +257,7 @@ std::vector<std::uint8_t> Database::bytes() const {
                     static_cast<long long>(INT32_MIN), null});
     for (const auto& [name, page] : written)
         rows.push_back({static_cast<long long>(page), name, 1, 0, null});
-    b.addTable(makeSpec(f, "MSysObjects", catalogCols, true), rows, kCatalogPage);
+    b.addTable(makeTableLayout(f, "MSysObjects", catalogCols, true), rows, kCatalogPage);
     return b.finish();
 }
 

@@ -114,4 +114,47 @@ std::string writeNumber(double value) {
     return text;
 }
 
+std::string writeScientific(double value) {
+    if (value == 0) return "0.E+00";
+    // d.dddddddddddddde[+-]x: the fifteen digits the standard display shows.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                std::chars_format::scientific, 14);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (isDigit(c)) digits.push_back(c);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+
+    const bool up = digits[8] >= '5';
+    digits.resize(8);
+    if (up) {
+        int i = 7;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+            digits[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits.insert(digits.begin(), '1'); // 9.99999995 -> 10.0000000
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    std::string fraction = digits.substr(1);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+
+    std::string out = value < 0 ? "-" : "";
+    out += digits[0];
+    out += '.';
+    out += fraction;
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
 } // namespace zorv

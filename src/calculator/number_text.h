@@ -32,4 +32,11 @@ std::string writeNumber(double value);
 // writeNumber without its leading blank.
 std::string writeNumberTrimmed(double value);
 
+// The calculator's scientific display: one digit, ".", at most seven more digits without
+// trailing zeros (the point stays: '5.E-01'), "E", the exponent's sign and at least two
+// exponent digits. The mantissa is rounded to eight significant digits, halves away from
+// zero, from the fifteen digits the number writer would show ('1.2345679E+08' for
+// 123456785). Zero is "0.E+00".
+std::string writeScientific(double value);
+
 } // namespace zorv

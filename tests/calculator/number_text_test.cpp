@@ -49,6 +49,11 @@ TEST(NumberReader, LeadingNumberWithExponent) {
         {"4.9E-324", 4.9e-324},
         {"1.7976931348623157E308", std::numeric_limits<double>::max()},
         {"0.000000000000000000000000000000000000000000000001E+300", 1e252},
+        // The scientific display's texts read back.
+        {"5.E-01", 0.5},
+        {"-2.E+00", -2},
+        {"1.E+01", 10},
+        {"5.", 5},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.value) << c.text;
@@ -94,6 +99,32 @@ TEST(NumberWriter, FifteenSignificantDigits) {
     EXPECT_EQ(writeNumberTrimmed(0.5), ".5");
 }
 
+TEST(NumberWriter, ScientificDisplay) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {14, "1.4E+01"},
+        {0.5, "5.E-01"},
+        {-2, "-2.E+00"},
+        {1.0 / 3, "3.3333333E-01"},
+        {2.0 / 3, "6.6666667E-01"},
+        {123456785, "1.2345679E+08"}, // halves away from zero
+        {-123456785, "-1.2345679E+08"},
+        {12345678.45, "1.2345678E+07"},
+        {9.999999999, "1.E+01"}, // the carry moves the exponent
+        {99999999.5, "1.E+08"},
+        {1e-5, "1.E-05"},
+        {1e100, "1.E+100"},
+        {1.7976931348623157e308, "1.7976931E+308"},
+        {4.9e-324, "4.9406565E-324"},
+        {0, "0.E+00"},
+        {-0.0, "0.E+00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writeScientific(c.value), c.text) << c.value;
+}
+
 namespace {
 
 // A C library locale with a decimal comma: an installed one, else one compiled from the
@@ -136,6 +167,7 @@ TEST(NumberText, IgnoresTheProcessLocale) {
 
     EXPECT_EQ(writeNumber(2.5e-7), " 2.5E-07");
     EXPECT_EQ(writeNumber(-1.25), "-1.25");
+    EXPECT_EQ(writeScientific(-1.25), "-1.25E+00");
     EXPECT_EQ(readNumber("2.5E-3"), 0.0025);
     EXPECT_EQ(readNumber("2,5"), 2);
     for (auto [text, result] : {std::pair{"1 / 3", ".333333333333333"},

@@ -46,8 +46,9 @@ TEST(RecordFile, ReadsBackAndLeavesOtherRecordsAlone) {
         rec[0] = 3;
         rec[1] = 0;
         f.write(rec);
-        QByteArray rec2(128, '\0'); // ... and a record 2 whose count does not fit
+        QByteArray rec2(128, 'y'); // ... and a record 2 whose count is beyond the record
         rec2[0] = char(200);
+        rec2[1] = 0;
         f.write(rec2);
     }
     RecordFile file(path);
@@ -56,7 +57,7 @@ TEST(RecordFile, ReadsBackAndLeavesOtherRecordsAlone) {
     ASSERT_TRUE(file.read(1, text));
     EXPECT_EQ(text, QStringLiteral("xxx"));
     ASSERT_TRUE(file.read(2, text));
-    EXPECT_EQ(text, QString());
+    EXPECT_EQ(text, QString(126, u'y'));
     ASSERT_TRUE(file.read(40, text)); // beyond the end
     EXPECT_EQ(text, QString());
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 namespace zorv {
@@ -38,7 +39,9 @@ bool RecordFile::read(int record, QString& text) {
     std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file_);
     std::clearerr(file_);
     if (got < 2) return true;
-    std::size_t count = buffer[0] | (buffer[1] << 8);
+    // Other programs write this file too: a count larger than the record reads as the whole
+    // record, never past it.
+    std::size_t count = std::min<std::size_t>(buffer[0] | (buffer[1] << 8), buffer.size() - 2);
     if (count > got - 2) return true;
     text = fromAnsi(QByteArray(reinterpret_cast<const char*>(buffer.data() + 2),
                                static_cast<qsizetype>(count)));

@@ -21,8 +21,9 @@ public:
     void close();
     bool isOpen() const { return file_ != nullptr; }
 
-    // A record beyond the end of the file reads as the empty text; so does a record whose
-    // count does not fit it. Returns false when the file is not open or cannot be read.
+    // A record beyond the end of the file reads as the empty text; so does one the file ends
+    // inside before its count is reached. A count above what the record holds reads the whole
+    // record. Returns false when the file is not open or cannot be read.
     bool read(int record, QString& text);
     // A text longer than the record can hold is cut. Returns false when nothing was written.
     bool write(int record, const QString& text);

@@ -34,6 +34,9 @@ TEST(MarkupBox, WholeWords) {
     EXPECT_EQ(box.find(QStringLiteral("electron"), 0, -1, MarkupBox::WholeWord), 20);
     box.setText(QStringLiteral("electronvolt"));
     EXPECT_EQ(box.find(QStringLiteral("electron"), 0, -1, MarkupBox::WholeWord), -1);
+    // Digits are part of a word: "5" is not a whole word of "15" nor of "5e".
+    box.setText(QStringLiteral("15 5e 5"));
+    EXPECT_EQ(box.find(QStringLiteral("5"), 0, -1, MarkupBox::WholeWord), 6);
 }
 
 TEST(MarkupBox, SelectionEdits) {

@@ -26,8 +26,9 @@ int MarkupBox::find(const QString& what, int start, int end, int options) const 
         pos = text_.indexOf(what, pos, Qt::CaseInsensitive);
         if (pos < 0 || pos + n > end) return -1;
         if (!(options & WholeWord)) return static_cast<int>(pos);
-        bool leftOk = pos == 0 || !text_.at(pos - 1).isLetter();
-        bool rightOk = pos + n >= len || !text_.at(pos + n).isLetter();
+        // A digit belongs to a word as a letter does: "5" is not a whole word of "15".
+        bool leftOk = pos == 0 || !text_.at(pos - 1).isLetterOrNumber();
+        bool rightOk = pos + n >= len || !text_.at(pos + n).isLetterOrNumber();
         if (leftOk && rightOk) return static_cast<int>(pos);
         ++pos;
     }

@@ -20,7 +20,8 @@ public:
 
     // Position (from 0) of the first occurrence at or after start that ends at or before end
     // (end < 0: the end of the text), or -1. Letter case is ignored; accented letters stay
-    // distinct. With WholeWord only an occurrence bounded by non-letters counts.
+    // distinct. With WholeWord only an occurrence bounded by characters that are neither
+    // letters nor digits counts.
     int find(const QString& what, int start, int end = -1, int options = None) const;
 
     int selStart() const { return selStart_; }

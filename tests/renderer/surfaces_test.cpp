@@ -212,6 +212,7 @@ TEST_F(Surfaces, LegacyFacesResolveToInstalledFamilies) {
         const char* legacy;
         const char* installed;
     } cases[] = {{"Arial", "Liberation Sans"},
+                 {"MS Sans Serif", "Liberation Sans"},
                  {"Times new roman", "Liberation Serif"},
                  {"TIMES NEW ROMAN", "Liberation Serif"},
                  {"Comic Sans MS", "Comic Neue"},

@@ -12,8 +12,9 @@ struct Substitute {
 };
 
 // Metric-compatible where a compatible face exists; the symbol face keeps its own layout.
-constexpr std::array<Substitute, 5> kSubstitutes{{
+constexpr std::array<Substitute, 6> kSubstitutes{{
     {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"}, // the dialogs' face: a sans face of the same build
     {"Times new roman", "Liberation Serif"},
     {"Comic Sans MS", "Comic Neue"},
     {"Symbol", "Standard Symbols PS"},

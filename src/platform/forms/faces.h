@@ -1,8 +1,9 @@
 #pragma once
 // The font faces the course names, on the fonts this system installs: "Arial", "Times new
-// roman" and "Comic Sans MS" resolve to their metric-compatible (or close) substitutes;
-// "Symbol" text keeps its legacy one-byte codes, which the installed symbol face maps
-// itself; "Wingdings" codes are translated to Unicode and drawn with a general face.
+// roman", "Comic Sans MS" and the dialogs' "MS Sans Serif" resolve to their metric-compatible
+// (or close) substitutes; "Symbol" text keeps its legacy one-byte codes, which the installed
+// symbol face maps itself; "Wingdings" codes are translated to Unicode and drawn with a
+// general face.
 #include "platform/forms/surface.h"
 
 #include <QFont>

@@ -11,10 +11,12 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/text_box.h"
+#include "platform/system/caseless_name.h"
 #include "platform/system/program_end.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <optional>
 
 namespace zorv {
 
@@ -22,13 +24,13 @@ namespace {
 
 const QString kRefusalTitle = QStringLiteral("Exécution impossible");
 
-// The whole number of a bound box's text used as a table subscript: the text must be a number
-// (blanks around it allowed), otherwise the statement fails.
+// The whole number of a bound box's text used as a table subscript, by the common number
+// rule; a text the rule does not read to its end ("1E2", "3a") is no page number, and the
+// statement fails.
 std::int32_t textIndex(const QString& text) {
-    static const QRegularExpression nombre(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!nombre.match(text).hasMatch()) throw StepError("type mismatch");
-    return toInt16(leadingNumber(text.trimmed().toStdString()));
+    const std::optional<double> n = wholeTextNumber(text.toStdString());
+    if (!n) throw StepError("type mismatch");
+    return toInt16(*n);
 }
 
 } // namespace

@@ -25,6 +25,26 @@ TEST(LeadingNumber, ReadsTheLeadingDecimalNumber) {
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
+TEST(LeadingNumber, WholeTextOnlyWhenReadToTheEnd) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12},
+        {" 4 ", 4},
+        {"- 1 2", -12},
+        {"4.5", 4.5},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"1E2", std::nullopt},
+        {"12abc", std::nullopt},
+        {"-", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wholeTextNumber(c.text), c.value) << c.text;
+}
+
 TEST(LeadingNumber, IgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";

@@ -202,11 +202,13 @@ TEST(Startup, RecordsWithoutAUsableNumberAreNotEntered) {
               {"abc", "x2", markupOf({"deux¶"})},
               {"-3", "2", markupOf({"trois¶"})},
               {"40000", "3", markupOf({"quatre¶"})},
-              {" 4 ", "4.5", markupOf({"cinq¶"})}});
+              {" 4 ", "4.5", markupOf({"cinq¶"})},
+              // An exponent is not read: the record must not hide pages 1 and 2.
+              {"1E2", "2e0", markupOf({"six¶"})}});
     ASSERT_EQ(v.start(), std::nullopt);
     Multim& m = v.window();
-    EXPECT_EQ(entries(m.PosParNumero), (std::vector<std::int16_t>{0, 0, 0, 0, 4, 0}));
-    EXPECT_EQ(entries(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 2, 3, 4, 0}));
+    EXPECT_EQ(entries(m.PosParNumero), (std::vector<std::int16_t>{0, 0, 0, 0, 4, 0, 0}));
+    EXPECT_EQ(entries(m.PosParIndex), (std::vector<std::int16_t>{0, 0, 2, 3, 4, 0, 0}));
 }
 
 TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {

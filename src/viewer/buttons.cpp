@@ -4,6 +4,7 @@
 
 #include "pictograms.h"
 #include "platform/forms/command_button.h"
+#include "platform/system/caseless_name.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ void Multim::Command13_Click() {
 
 // The help file is handed to the desktop's viewer for its type; nothing waits for it.
 void Multim::Command10_Click() {
-    const QString aide = services_.programFolder + QStringLiteral("ZORV.hlp");
+    const QString aide = programFolderFile(services_.programFolder, QStringLiteral("ZORV.hlp"));
     if (QFileInfo(aide).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(aide));
 }
 

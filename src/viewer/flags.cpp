@@ -1,12 +1,13 @@
 #include "flags.h"
 
+#include "platform/system/caseless_name.h"
 #include "platform/system/record_file.h"
 #include "services.h"
 
 namespace zorv {
 
 QString flagsPath(const QString& programFolder) {
-    return programFolder + QStringLiteral("TEMPQZ.TMP");
+    return programFolderFile(programFolder, QStringLiteral("TEMPQZ.TMP"));
 }
 
 void resetFlags(const QString& programFolder, TaskTable& tasks) {

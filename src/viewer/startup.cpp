@@ -62,7 +62,7 @@ void Multim::InitialiserLogiciel() {
     history.PosHistorique = 0;
     history.NoterHistorique = true;
 
-    const QString base = services_.programFolder + QStringLiteral("ZORV.mdb");
+    const QString base = programFolderFile(services_.programFolder, QStringLiteral("ZORV.mdb"));
     if (!QFileInfo(base).isFile()) {
         services_.messages.show(QStringLiteral("Base de données absente"), msg::Ok | msg::Critical,
                                 kRefusalTitle);
@@ -109,7 +109,8 @@ void Multim::Form_Load() {
     // The cover: link image 0 until the first page releases it. A missing picture leaves it
     // empty and start-up goes on.
     Image* couverture = Imagelien[0];
-    couverture->loadPicture(services_.programFolder + QStringLiteral("couv1.jpg"));
+    couverture->loadPicture(
+        programFolderFile(services_.programFolder, QStringLiteral("couv1.jpg")));
     couverture->setParent(this);
     couverture->show();
     couverture->lower();

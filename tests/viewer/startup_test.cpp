@@ -142,6 +142,46 @@ TEST(Startup, WithoutCoverPictureStartsAllTheSame) {
     EXPECT_TRUE(v.messages.shown.empty());
 }
 
+// A course copied from a disc mounted with lower-case names: the program folder's files are
+// found whatever their letter case, and the exact name wins over a case variant.
+TEST(Startup, ProgramFolderFilesMatchedWithoutRegardToCase) {
+    Viewer v;
+    writeCourseDb(v.folder() + QStringLiteral("zorv.mdb"), smallCourse());
+    writeCourseDb(v.folder() + QStringLiteral("ZORV.mdb"),
+                  {{"1", "1", markupOf({"Le vrai cours¶"})}, {"2", "2", markupOf({"deux¶"})}});
+    QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/couv1.jpg"),
+                v.folder() + QStringLiteral("COUV1.JPG"));
+    {
+        RecordFile f(v.folder() + QStringLiteral("tempqz.tmp"));
+        ASSERT_TRUE(f.open());
+        f.write(4, QStringLiteral("OUI"));
+    }
+    ASSERT_EQ(v.start(), std::nullopt);
+    Multim& m = v.window();
+    EXPECT_TRUE(v.messages.shown.empty());
+    EXPECT_EQ(m.PosParIndex.upperBound(), 2); // the exact name's two records
+    EXPECT_FALSE(m.Imagelien[0]->picture().isNull());
+
+    // The lower-case flag file is the one reset; none is made beside it.
+    EXPECT_FALSE(QFile::exists(v.folder() + QStringLiteral("TEMPQZ.TMP")));
+    RecordFile f(v.folder() + QStringLiteral("tempqz.tmp"));
+    ASSERT_TRUE(f.open());
+    QString text;
+    f.read(4, text);
+    EXPECT_EQ(text, QStringLiteral("NON"));
+}
+
+TEST(Startup, LowerCaseCourseAloneStarts) {
+    Viewer v;
+    writeCourseDb(v.folder() + QStringLiteral("zorv.mdb"), smallCourse());
+    ASSERT_EQ(v.start(), std::nullopt);
+    EXPECT_TRUE(v.messages.shown.empty());
+    EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
+    EXPECT_EQ(v.window().PosParNumero(30), 2);
+    // Without any flag file one is made under its own name.
+    EXPECT_TRUE(QFile::exists(v.folder() + QStringLiteral("TEMPQZ.TMP")));
+}
+
 TEST(Startup, ResetsTheFlagFileAndKeepsRecord33) {
     Viewer v;
     v.course(smallCourse());

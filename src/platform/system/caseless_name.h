@@ -12,6 +12,12 @@ enum class EntryKind { File, Folder };
 // there is one, otherwise the first, in name order, that differs only by letter case. A file
 // is a regular file (a link to one counts) that is not hidden (its name does not begin with
 // "."); a folder is any folder. Empty when there is none.
-QString entryIgnoringCase(const QString& folder, const QString& name, EntryKind sorte);
+QString entryIgnoringCase(const QString& folder, const QString& name, EntryKind kind);
+
+// A file of the program folder (the databases, the cover picture, the help file, the flag
+// file), matched as above so that a course copied from a disc with lower-case names is found.
+// When the folder has no such file, the folder and the name as given: where a file written
+// there is created.
+QString programFolderFile(const QString& programFolder, const QString& name);
 
 } // namespace zorv

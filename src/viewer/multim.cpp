@@ -148,6 +148,12 @@ void Multim::createControls() {
     placeBands();
 }
 
+void Multim::placePageBoxes() {
+    titre->move(0, kBarHeight);
+    PictureTEXTE->move(0, 0);
+    PICTUREILLUS->move(0, kBarHeight + kTitleHeight);
+}
+
 void Multim::createBase() {
     Framebase = new Frame(this);
     Framebase->setObjectName(QStringLiteral("Framebase"));

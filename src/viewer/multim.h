@@ -187,6 +187,8 @@ private:
     void createBase();
     void bindFields();
     void placeBands();
+    // The title strip, the text box and the illustration box back at their layout places.
+    void placePageBoxes();
     void recordHistory();
     void clearFloatingMenus();
     void followCopy(const QString& tag);

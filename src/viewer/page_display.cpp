@@ -45,6 +45,10 @@ void Multim::AfficherPage() {
     step([&] { etat.SurfaceDessin->cls(); });
     etat.FinPage = 0;
     step([&] { etat.SurfaceDessin->setHeight(1000); });
+    // The layout moves the box the previous rendering ended on to the top of its container;
+    // for the title strip that is the window's top, over the button bar. Every page starts
+    // from the boxes' own places.
+    placePageBoxes();
 
     setWindowTitle(kWindowTitle);
     clearFloatingMenus();

@@ -38,6 +38,7 @@ protected:
                   {"5", "5", markupOf({"x¶"}), -5},
                   {"6", "6", topPage(60)},
                   {"7", "7", ""},
+                  {"8", "8", markupOf({"##OBJTIT", "Titre seul¶"})},
                   {"12", "12", markupOf({"Douze¶"})},
                   {"30", "30", markupOf({"Trente¶"})}});
         ASSERT_EQ(v.start(), std::nullopt);
@@ -77,6 +78,20 @@ TEST_F(Display, TallPageGetsAScrollBarThatMovesTheText) {
     EXPECT_FALSE(m->VScroll1->isVisible());
 }
 
+// A page that ends on the title strip has it laid out at the top of the window; the next
+// page puts it back under the button bar, and the text box in its frame.
+TEST_F(Display, TitleStripComesBackAfterAPageEndingOnIt) {
+    const QPoint strip = m->titre->pos();
+    ASSERT_GT(strip.y(), 0);
+    showPage(8);
+    EXPECT_EQ(m->titre->pos(), QPoint(0, 0));
+    showPage(1);
+    EXPECT_EQ(m->titre->pos(), strip);
+    EXPECT_EQ(m->PictureTEXTE->pos(), QPoint(0, 0));
+    EXPECT_EQ(m->frameqz->y(), strip.y() + m->titre->height());
+    EXPECT_TRUE(m->PictureTEXTE->isVisible());
+}
+
 TEST_F(Display, EmptyPageLeavesAFrameAsWideAsTextBoxAndScrollBar) {
     showPage(7);
     EXPECT_EQ(m->PictureTEXTE->height(), 0);
@@ -94,10 +109,10 @@ TEST_F(Display, IllustrationIsCentredLeftOfTheFrameWhenItHasAWidth) {
     EXPECT_EQ(m->PICTUREILLUS->top(), (m->frameqz->height() - 420) / 2 + m->frameqz->y());
     EXPECT_TRUE(m->PICTUREILLUS->isVisible());
 
-    m->PICTUREILLUS->setWidth(0); // not placed, still made visible
+    m->PICTUREILLUS->setWidth(0); // not centred, still made visible
     m->PICTUREILLUS->setLeft(3);
     showPage(1);
-    EXPECT_EQ(m->PICTUREILLUS->left(), 3);
+    EXPECT_EQ(m->PICTUREILLUS->left(), 0); // its own place, where the page display puts it
     EXPECT_TRUE(m->PICTUREILLUS->isVisible());
 }
 

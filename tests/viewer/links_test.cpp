@@ -218,3 +218,49 @@ TEST(ListesImages, HoldTheirPicturesFromOne) {
         views << im;
     }
 }
+
+// A double click, as the window system delivers it (press, release, press, release in quick
+// succession), follows one link: after the first click the next page's control at the same
+// place must not take the rest of the double click as a click of its own.
+class DoubleClicks : public LinksWindow {
+protected:
+    void SetUp() override {
+        std::vector<CoursePage> pages;
+        auto page = [&](const char* n, std::initializer_list<std::string> markup) {
+            CoursePage p{n, n, markupOf(markup)};
+            p.precedent = p.suite = true;
+            pages.push_back(p);
+        };
+        page("1", {"##LIERTAller à la page deux#PAG002", "¶"});
+        page("2", {"##LIERTRetour à la page une#PAG001", "¶"});
+        page("3", {"##LIERI01PAG004", "¶"});
+        page("4", {"##LIERI01PAG003", "¶"});
+        page("5", {"Fin¶"});
+        start(pages);
+    }
+    // Near the control's top-left corner: an icon is taller than the one-line text box that
+    // holds it, and the box clips it.
+    void doubleClick(QWidget* w) {
+        QTest::mouseDClick(m->windowHandle(), Qt::LeftButton, {}, w->mapTo(m, QPoint(4, 4)));
+    }
+};
+
+TEST_F(DoubleClicks, FollowOneLinkAndLeaveTheNextClickWhole) {
+    Label* text = m->Labelien[0];
+    Image* icon = m->Imagelien[0];
+    for (auto [from, control, to] : {std::tuple{1, static_cast<QWidget*>(text), 2},
+                                     std::tuple{3, static_cast<QWidget*>(icon), 4},
+                                     std::tuple{1, static_cast<QWidget*>(m->suite), 2}}) {
+        SCOPED_TRACE(from);
+        QTest::qWait(QTest::mouseDoubleClickInterval + 50); // the last press is no first click
+        showPage(from);
+        ASSERT_TRUE(control->isVisible());
+        doubleClick(control);
+        EXPECT_EQ(v.shownPage().toStdString(), std::to_string(to));
+    }
+    // A plain click after a double click is a click.
+    QTest::qWait(QTest::mouseDoubleClickInterval + 50);
+    showPage(1);
+    click(text);
+    EXPECT_EQ(v.shownPage(), QStringLiteral("2"));
+}

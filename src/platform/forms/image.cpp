@@ -33,9 +33,18 @@ void Image::setMousePointer(int pointer) {
     applyMousePointer(this, pointer);
 }
 
+void Image::mousePressEvent(QMouseEvent* event) {
+    click_.pressed();
+    QLabel::mousePressEvent(event);
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* event) {
+    click_.doubleClicked();
+    event->accept();
+}
+
 void Image::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (click_.released(*event, size())) emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
 

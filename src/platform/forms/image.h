@@ -1,6 +1,8 @@
 #pragma once
 // An image control: shows a picture at its own size (the control takes the picture's size), with
 // a tag, a tooltip, a mouse pointer and a click event.
+#include "platform/forms/single_click.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -26,11 +28,14 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;
     int pointer_ = 0;
+    SingleClick click_;
 };
 
 } // namespace zorv

@@ -68,9 +68,18 @@ void Label::setFontUnderline(bool on) {
     setFontAndSize(f);
 }
 
+void Label::mousePressEvent(QMouseEvent* event) {
+    click_.pressed();
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    click_.doubleClicked();
+    event->accept();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (click_.released(*event, size())) emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A label: a caption on a transparent background that sizes itself to its caption, with a tag,
 // a mouse pointer and click and mouse-move events.
+#include "platform/forms/single_click.h"
+
 #include <QLabel>
 
 namespace zorv {
@@ -33,12 +35,15 @@ signals:
     void mouseMoved();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void setFontAndSize(const QFont& f);
     int pointer_ = 0;
+    SingleClick click_;
 };
 
 } // namespace zorv

@@ -1,7 +1,9 @@
 // Picture files: every format the course may hold is read at its own size, and a damaged
 // file, or one of another format than its name says, gives no picture at all.
+#include "platform/forms/picture_cache.h"
 #include "platform/forms/picture_file.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -90,6 +92,96 @@ TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
             }
         }
     }
+}
+
+// A plain picture file of one colour.
+void writeBmp(const QString& path, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path, "BMP"));
+}
+
+QDateTime changedAt(const QString& path) {
+    QFile f(path);
+    return f.fileTime(QFileDevice::FileModificationTime);
+}
+
+void setChangedAt(const QString& path, const QDateTime& t) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+}
+
+class PictureCache : public PictureFiles {
+protected:
+    void SetUp() override { clearPictureCache(); }
+    void TearDown() override {
+        setPictureCacheLimit(64 * 1024 * 1024);
+        clearPictureCache();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureCache, AFileIsDecodedOnceUntilItChanges) {
+    const QString path = dir.filePath(QStringLiteral("p.bmp"));
+    writeBmp(path, {8, 8}, Qt::red);
+    EXPECT_EQ(readPicture(path).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(readPicture(path).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(pictureCacheCounts().decodes, 1);
+    EXPECT_EQ(pictureCacheCounts().hits, 1);
+
+    // Another picture of the same length: its time of change tells.
+    const QDateTime first = changedAt(path);
+    writeBmp(path, {8, 8}, Qt::blue);
+    setChangedAt(path, first.addSecs(10));
+    EXPECT_EQ(readPicture(path).pixelColor(0, 0), QColor(Qt::blue));
+
+    // Another length at the same time of change: its length tells.
+    writeBmp(path, {16, 8}, Qt::green);
+    setChangedAt(path, first.addSecs(10));
+    EXPECT_EQ(readPicture(path).size(), QSize(16, 8));
+    EXPECT_EQ(pictureCacheCounts().decodes, 3);
+}
+
+TEST_F(PictureCache, ADamagedFileIsNeverGivenAsAPicture) {
+    const QString path = dir.filePath(QStringLiteral("p.gif"));
+    ASSERT_TRUE(QFile::copy(kImages + QStringLiteral("courbe.gif"), path));
+    const QDateTime first = changedAt(path);
+    ASSERT_FALSE(readPicture(path).isNull());
+
+    // Cut short where the picture was: no picture, neither the old one nor half of the new.
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(kImages + QStringLiteral("coupe.gif"), path));
+    setChangedAt(path, first.addSecs(10));
+    EXPECT_TRUE(readPicture(path).isNull());
+    EXPECT_TRUE(readPicture(path).isNull());
+    EXPECT_EQ(pictureCacheCounts().decodes, 2); // the refusal is remembered
+
+    QFile::remove(path);
+    EXPECT_TRUE(readPicture(path).isNull()); // gone
+}
+
+TEST_F(PictureCache, TheBoundHolds) {
+    const qsizetype one = QImage(64, 64, QImage::Format_RGB32).sizeInBytes();
+    setPictureCacheLimit(3 * one + 1024);
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths << dir.filePath(QStringLiteral("p%1.bmp").arg(i));
+        writeBmp(paths.back(), {64, 64}, QColor(i * 20, 0, 0));
+        ASSERT_FALSE(readPicture(paths.back()).isNull());
+        EXPECT_LE(pictureCacheCounts().bytes, 3 * one + 1024);
+    }
+    EXPECT_EQ(pictureCacheCounts().entries, 3);
+    // The most recent are kept, the oldest were let go.
+    readPicture(paths[9]);
+    EXPECT_EQ(pictureCacheCounts().decodes, 10);
+    readPicture(paths[0]);
+    EXPECT_EQ(pictureCacheCounts().decodes, 11);
+    // A picture larger than the whole bound is given, not kept.
+    const QString big = dir.filePath(QStringLiteral("big.bmp"));
+    writeBmp(big, {256, 256}, Qt::red);
+    EXPECT_FALSE(readPicture(big).isNull());
+    EXPECT_LE(pictureCacheCounts().bytes, 3 * one + 1024);
 }
 
 } // namespace

@@ -6,16 +6,17 @@
 
 #include "platform/system/program_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    // Metafiles with text are drawn with the fonts of a GUI application.
+    QGuiApplication app(argc, argv);
     zorv::TraceOptions options;
     QStringList files;
     const QStringList args = app.arguments().mid(1);

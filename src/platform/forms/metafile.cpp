@@ -1,5 +1,7 @@
 #include "metafile.h"
 
+#include "platform/system/child_process.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -12,6 +14,12 @@ extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 }
+
+// The converter calls FcFini() once it has looked up the face of a text record. That tears
+// down the font library's global state, which Qt's own fonts hold on to: the next font use, or
+// the converter's next FcFini(), then aborts. This definition takes the library's call; nothing
+// in the program means to end the font library.
+extern "C" void FcFini() {}
 
 namespace zorv {
 
@@ -31,6 +39,43 @@ std::int32_t int32At(const QByteArray& b, qsizetype at) {
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
                                      (std::uint32_t(p[3]) << 24));
+}
+
+// The converter runs in a child process, bounded in time and memory: it reads past its
+// buffers on some damaged files, and what else it does to the process's global state stays
+// in the child.
+constexpr ChildLimits kConverterLimits{10000, 10000, 512u << 20};
+constexpr std::uint32_t kMaxSvgBytes = 64u << 20;
+constexpr char kSvg = 'S';
+
+QByteArray emfToSvg(const QByteArray& content, double w, double h) {
+    ChildProcess child(
+        [&](ChildSender& out) {
+            generatorOptions options{};
+            char plain[] = ""; // prefixed tags come out with unprefixed end tags
+            options.nameSpace = plain;
+            options.verbose = false;
+            options.emfplus = true;
+            options.svgDelimiter = true;
+            options.imgWidth = w;
+            options.imgHeight = h;
+            QByteArray copie = content;
+            char* svg = nullptr;
+            size_t length = 0;
+            const int fait =
+                emf2svg(copie.data(), static_cast<size_t>(copie.size()), &svg, &length, &options);
+            if (fait && svg && length > 0 && length <= kMaxSvgBytes) {
+                out.bytes(std::string_view(svg, length));
+                out.send(kSvg);
+            }
+        },
+        kConverterLimits);
+    char kind = 0;
+    std::string svg;
+    const bool whole = child.next(kind, svg, kMaxSvgBytes) && kind == kSvg;
+    child.finish(!whole);
+    if (!whole) return {};
+    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }
 
 } // namespace
@@ -88,25 +133,8 @@ QImage drawEmf(const QByteArray& content) {
     const double h = std::round(hauteurMm / 25.4 * kPixelsPerInch);
     if (!sizeAllowed(w, h)) return {};
 
-    generatorOptions options{};
-    char espace[] = "svg";
-    options.nameSpace = espace;
-    options.verbose = false;
-    options.emfplus = true;
-    options.svgDelimiter = true;
-    options.imgWidth = w;
-    options.imgHeight = h;
-    QByteArray copie = content;
-    char* svg = nullptr;
-    size_t length = 0;
-    const int fait =
-        emf2svg(copie.data(), static_cast<size_t>(copie.size()), &svg, &length, &options);
-    QByteArray text;
-    if (svg) {
-        text = QByteArray(svg, static_cast<qsizetype>(length));
-        std::free(svg);
-    }
-    if (!fait || text.isEmpty()) return {};
+    const QByteArray text = emfToSvg(content, w, h);
+    if (text.isEmpty()) return {};
 
     QSvgRenderer rendu(text);
     if (!rendu.isValid()) return {};

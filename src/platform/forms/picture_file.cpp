@@ -1,9 +1,9 @@
 #include "picture_file.h"
 
 #include "metafile.h"
+#include "picture_cache.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <cstdint>
@@ -180,10 +180,7 @@ QImage decodePicture(const QByteArray& content) {
 }
 
 QImage readPicture(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    if (f.size() > kMaxBytes) return {};
-    return decodePicture(f.readAll());
+    return cachedPicture(path, kMaxBytes, decodePicture);
 }
 
 } // namespace zorv

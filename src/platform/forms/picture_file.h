@@ -16,7 +16,7 @@ enum class PictureFormat { None, Bmp, Gif, Jpeg, Icon, Wmf, Emf };
 PictureFormat pictureFormat(const QByteArray& debut);
 
 // Loads a picture file (LoadPicture); a null image when the file is missing, unreadable, of
-// another format or damaged. Never throws.
+// another format or damaged. Never throws. Decoded once and kept (see picture_cache.h).
 QImage readPicture(const QString& path);
 // The same from bytes already read.
 QImage decodePicture(const QByteArray& contenu);

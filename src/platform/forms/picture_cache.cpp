@@ -1,0 +1,139 @@
+#include "picture_cache.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+
+#include <list>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace zorv {
+
+namespace {
+
+// What tells one version of a file from another.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+struct Entry {
+    QString path;
+    Stamp stamp;
+    QImage picture;
+    qsizetype cost = 0;
+};
+
+// A refusal is kept too, at about the cost of its name.
+qsizetype costOf(const Entry& e) {
+    return e.picture.sizeInBytes() + 2 * e.path.size() + 64;
+}
+
+class Cache {
+public:
+    QImage get(const QString& path, qint64 maxBytes,
+               const std::function<QImage(const QByteArray&)>& decode) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        struct stat st {};
+        if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+        const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        {
+            std::lock_guard lock(mutex_);
+            auto it = index_.find(path);
+            if (it != index_.end()) {
+                auto e = *it;
+                if (e->stamp == stamp) {
+                    entries_.splice(entries_.begin(), entries_, e); // most recently used
+                    ++counts_.hits;
+                    return e->picture;
+                }
+                drop(e);
+            }
+        }
+        QImage picture;
+        if (st.st_size <= maxBytes) picture = decode(f.read(maxBytes + 1));
+        std::lock_guard lock(mutex_);
+        ++counts_.decodes;
+        auto it = index_.find(path);
+        if (it != index_.end()) drop(*it);
+        Entry e{path, stamp, picture, 0};
+        e.cost = costOf(e);
+        if (e.cost <= limit_) {
+            entries_.push_front(std::move(e));
+            index_.insert(path, entries_.begin());
+            counts_.bytes += entries_.front().cost;
+            ++counts_.entries;
+            trim();
+        }
+        return picture;
+    }
+
+    PictureCacheCounts counts() {
+        std::lock_guard lock(mutex_);
+        return counts_;
+    }
+    void setLimit(qsizetype bytes) {
+        std::lock_guard lock(mutex_);
+        limit_ = bytes;
+        trim();
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+        index_.clear();
+        counts_ = {};
+    }
+
+private:
+    using Iterator = std::list<Entry>::iterator;
+    void drop(Iterator e) {
+        counts_.bytes -= e->cost;
+        --counts_.entries;
+        index_.remove(e->path);
+        entries_.erase(e);
+    }
+    void trim() {
+        while (counts_.bytes > limit_ && !entries_.empty())
+            drop(std::prev(entries_.end()));
+    }
+
+    std::mutex mutex_;
+    std::list<Entry> entries_; // most recently used first
+    QHash<QString, Iterator> index_;
+    qsizetype limit_ = 64 * 1024 * 1024;
+    PictureCacheCounts counts_;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+} // namespace
+
+QImage cachedPicture(const QString& path, qint64 maxBytes,
+                     const std::function<QImage(const QByteArray&)>& decode) {
+    return cache().get(path, maxBytes, decode);
+}
+
+PictureCacheCounts pictureCacheCounts() {
+    return cache().counts();
+}
+
+void setPictureCacheLimit(qsizetype bytes) {
+    cache().setLimit(bytes);
+}
+
+void clearPictureCache() {
+    cache().clear();
+}
+
+} // namespace zorv

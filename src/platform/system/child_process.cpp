@@ -1,0 +1,213 @@
+#include "platform/system/child_process.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zorv {
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+
+long long nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The data segment the child may grow by: counted from what it holds when it starts, since a
+// copy of a large parent (or of a sanitizer's reservations) is already far above any fixed
+// figure.
+void boundMemory(std::size_t extra) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return;
+    unsigned long long dataKb = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmData: %llu kB", &dataKb) == 1) break;
+    std::fclose(f);
+    if (dataKb == 0) return;
+    const rlim_t limit = static_cast<rlim_t>(dataKb) * 1024 + extra;
+    rlimit r{limit, limit};
+    ::setrlimit(RLIMIT_DATA, &r);
+}
+
+} // namespace
+
+void ChildSender::u32(std::uint32_t v) {
+    char b[4];
+    std::memcpy(b, &v, 4);
+    message_.insert(message_.end(), b, b + 4);
+}
+
+void ChildSender::text(std::string_view s) {
+    u32(static_cast<std::uint32_t>(s.size()));
+    bytes(s);
+}
+
+void ChildSender::bytes(std::string_view s) {
+    message_.insert(message_.end(), s.begin(), s.end());
+}
+
+void ChildSender::send(char kind) {
+    queued_.push_back(kind);
+    char b[4];
+    const auto n = static_cast<std::uint32_t>(message_.size());
+    std::memcpy(b, &n, 4);
+    queued_.insert(queued_.end(), b, b + 4);
+    if (message_.size() >= kChunk) {
+        flush();
+        writeAll(message_.data(), message_.size());
+    } else {
+        queued_.insert(queued_.end(), message_.begin(), message_.end());
+    }
+    message_.clear();
+    if (queued_.size() >= kChunk) flush();
+}
+
+void ChildSender::flush() {
+    writeAll(queued_.data(), queued_.size());
+    queued_.clear();
+}
+
+void ChildSender::writeAll(const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd_, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) ::_exit(3); // the parent is gone
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+ChildProcess::ChildProcess(const std::function<void(ChildSender&)>& job, const ChildLimits& limits)
+    : limits_(limits) {
+    int p[2];
+    if (::pipe2(p, O_CLOEXEC) != 0) {
+        startError_ = std::strerror(errno);
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        startError_ = std::strerror(errno);
+        ::close(p[0]);
+        ::close(p[1]);
+        return;
+    }
+    if (child == 0) {
+        ::close(p[0]);
+        // Libraries report trouble on the standard streams: none of it must reach the user.
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+        }
+        if (limits.memoryBytes) boundMemory(limits.memoryBytes);
+        // Nothing may leave the job: the child must never run on in the parent's code.
+        try {
+            ChildSender out(p[1]);
+            job(out);
+            out.flush();
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(p[1]);
+    ::fcntl(p[0], F_SETPIPE_SZ, 1 << 20); // fewer round trips; the default size works too
+    pid_ = child;
+    fd_ = p[0];
+    buf_.resize(1 << 18);
+    if (limits_.totalMs > 0) deadline_ = nowMs() + limits_.totalMs;
+}
+
+ChildProcess::~ChildProcess() {
+    if (started() && !finished_) finish(true);
+}
+
+bool ChildProcess::fill() {
+    pollfd p{fd_, POLLIN, 0};
+    for (;;) {
+        int wait = limits_.silenceMs > 0 ? limits_.silenceMs : -1;
+        if (deadline_) {
+            const long long left = deadline_ - nowMs();
+            if (left <= 0) {
+                timedOut_ = true;
+                return false;
+            }
+            wait = wait < 0 ? static_cast<int>(left)
+                            : static_cast<int>(std::min<long long>(wait, left));
+        }
+        const int r = ::poll(&p, 1, wait);
+        if (r < 0 && errno == EINTR) continue;
+        if (r == 0) timedOut_ = true;
+        if (r <= 0) return false;
+        const ssize_t n = ::read(fd_, buf_.data(), buf_.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return true;
+    }
+}
+
+bool ChildProcess::take(void* to, std::size_t n) {
+    if (!started()) return false;
+    auto* p = static_cast<char*>(to);
+    while (n > 0) {
+        if (pos_ == end_ && !fill()) return false;
+        const std::size_t k = std::min(n, end_ - pos_);
+        std::memcpy(p, buf_.data() + pos_, k);
+        pos_ += k;
+        p += k;
+        n -= k;
+    }
+    return true;
+}
+
+bool ChildProcess::next(char& kind, std::string& payload, std::uint32_t limit) {
+    std::uint32_t n = 0;
+    if (!take(&kind, 1) || !take(&n, 4) || n > limit) return false;
+    payload.resize(n);
+    return take(payload.data(), n);
+}
+
+ChildProcess::End ChildProcess::finish(bool kill) {
+    if (!started() || finished_) return ended_;
+    finished_ = true;
+    if (kill) ::kill(pid_, SIGKILL);
+    ::close(fd_);
+    fd_ = -1;
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    ended_.exited = WIFEXITED(status);
+    ended_.status = ended_.exited ? WEXITSTATUS(status) : 0;
+    ended_.signalled = WIFSIGNALED(status);
+    return ended_;
+}
+
+bool MessageReader::u32(std::uint32_t& v) {
+    if (rest_.size() < 4) return false;
+    std::memcpy(&v, rest_.data(), 4);
+    rest_.remove_prefix(4);
+    return true;
+}
+
+bool MessageReader::text(std::string& s, std::uint32_t limit) {
+    std::uint32_t n = 0;
+    if (!u32(n) || n > limit || n > rest_.size()) return false;
+    s.assign(rest_.data(), n);
+    rest_.remove_prefix(n);
+    return true;
+}
+
+} // namespace zorv

@@ -89,6 +89,19 @@ TEST_F(DataControlTest, FieldsAsText) {
                                                          "titre", "fpc"}));
 }
 
+TEST_F(DataControlTest, FieldsByRankLeaveTheCurrentRecord) {
+    ASSERT_TRUE(dc.refresh());
+    int told = 0;
+    dc.bind([&] { ++told; });
+    EXPECT_EQ(dc.fieldAt(2, "Numeropage"), "28");
+    EXPECT_EQ(dc.fieldAt(1, "TITRE"), "Accueil");
+    EXPECT_EQ(dc.absolutePosition(), 0);
+    EXPECT_EQ(told, 0);
+    EXPECT_THROW(dc.fieldAt(3, "titre"), StepError);
+    EXPECT_THROW(dc.fieldAt(-1, "titre"), StepError);
+    EXPECT_THROW(dc.fieldAt(0, "sommaire"), StepError);
+}
+
 TEST_F(DataControlTest, TheRecordsStayAsReadUntilTheNextRefresh) {
     ASSERT_TRUE(dc.refresh());
     jet4::Database other;

@@ -115,6 +115,13 @@ std::string DataControl::field(std::string_view name) const {
     return d->records[static_cast<std::size_t>(d->current)][static_cast<std::size_t>(c)];
 }
 
+const std::string& DataControl::fieldAt(int rank, std::string_view name) const {
+    if (rank < 0 || rank >= recordCount()) throw StepError("no record at that position");
+    const int c = d->column(name);
+    if (c < 0) throw StepError("no such field");
+    return d->records[static_cast<std::size_t>(rank)][static_cast<std::size_t>(c)];
+}
+
 bool DataControl::hasField(std::string_view name) const {
     return d->column(name) >= 0;
 }

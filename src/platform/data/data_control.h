@@ -63,6 +63,10 @@ public:
     // only from 1E+15 and below 1E-04), NULL as "". Field names are matched without regard
     // to letter case, as Jet does. Throws StepError for an unknown field or without records.
     std::string field(std::string_view name) const;
+    // The same field of the record of that rank, without changing the current record (for a
+    // reader that takes the whole table at once); throws StepError where field() would, or
+    // for a rank outside 0..count-1.
+    const std::string& fieldAt(int rank, std::string_view name) const;
     bool hasField(std::string_view name) const;
     std::vector<std::string> fieldNames() const; // the table's columns, once it was read
 

@@ -30,31 +30,10 @@ using namespace zorv;
 using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 
-std::string markup(int page, std::size_t bytes) {
-    static const char* lines[] = {
-        "L'énergie cinétique d'un solide en translation vaut la moitié de m v².¶",
-        "##BOL1",
-        "Un corps persévère dans son état de repos ou de mouvement rectiligne.¶",
-        "##BOL0",
-        "##C005",
-        "À 20 °C, le volume molaire d'un gaz vaut environ 24,0 L/mol.¶",
-        "##C000",
-        "##IND2",
-        "La loi d'Ohm relie la tension et l'intensité : U = R × I.¶",
-        "##PIY006",
-        "« Œuvre » : les indices de réfraction de l'eau et du verre.¶",
-    };
-    std::string s =
-        "##OBJTIT\r\n##SI16\r\nPage " + std::to_string(page) + "¶\r\n##OBJPRINCIPAL\r\n";
-    for (std::size_t i = 0; s.size() < bytes; ++i)
-        s += std::string(lines[i % 11]) + "\r\n";
-    return s;
-}
-
 void writeCourse(const std::string& path, int pages, std::size_t bytes) {
     mkmdb::writeGeneratedCourse(
         path, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
-        [&](int p) { return markup(p, bytes); });
+        [&](int p) { return mkmdb::generatedMarkup(p, bytes); });
 }
 
 double seconds(Clock::duration d) {

@@ -11,11 +11,11 @@
 // whose second word is on none (every page searched to its end, nothing listed).
 #include "course_table.h"
 #include "platform/data/data_control.h"
+#include "platform/forms/list_box.h"
 #include "viewer/page_search.h"
 #include "viewer/search_words.h"
-#include "viewer/title_order.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -37,11 +37,12 @@ double median(std::vector<double> v) {
 
 // One search as the window runs it once the table is in memory; returns the entries listed.
 std::size_t search(const SearchTable& table, const QStringList& words) {
-    std::vector<ListEntry> entries;
+    std::vector<ListBox::Entry> entries;
     for (int rank : table.find(words, true))
         entries.push_back({table.record(rank).titre, table.record(rank).page});
-    sortByTitle(entries);
-    return entries.size();
+    ListBox list(true);
+    list.addEntries(std::move(entries));
+    return static_cast<std::size_t>(list.listCount());
 }
 
 // Milliseconds of one grep run; -1 when it failed. Its count goes to `lines`.
@@ -69,7 +70,7 @@ struct Figures {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 11;
     QTemporaryDir dir;

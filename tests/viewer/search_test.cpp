@@ -1,6 +1,5 @@
-// The keyword search without its window: the query rules, the in-memory search over a real
-// course table against the record walk through the data control and the markup box, and
-// the order of the result list.
+// The keyword search without its window: the query rules, and the in-memory search over a
+// real course table against the record walk through the data control and the markup box.
 #include "viewer_fixture.h"
 
 #include "common/numbers.h"
@@ -9,7 +8,6 @@
 #include "platform/forms/markup_box.h"
 #include "viewer/page_search.h"
 #include "viewer/search_words.h"
-#include "viewer/title_order.h"
 
 #include <QTemporaryDir>
 
@@ -265,26 +263,6 @@ TEST(SearchFold, EveryCharacterOfThePlane) {
             ASSERT_EQ(got, expected) << std::hex << unsigned(c);
         }
     }
-}
-
-TEST(TitleOrder, FrenchCaseIgnoredEqualTitlesInTableOrder) {
-    std::vector<ListEntry> entries;
-    const char* titles[] = {"zinc",    "Le travail", "atome",    "Électricité", "Chimie",
-                            "L'atome", "énergie",    "Atome",    "La lumière",  "electron",
-                            "Eau",     "chimie",     "Ångström", "12 exercices"};
-    std::int32_t page = 0;
-    for (const char* t : titles)
-        entries.push_back({QString::fromUtf8(t), ++page});
-    sortByTitle(entries);
-    std::vector<std::pair<std::string, std::int32_t>> got;
-    for (const ListEntry& e : entries)
-        got.emplace_back(e.text.toStdString(), e.itemData);
-    const std::vector<std::pair<std::string, std::int32_t>> expected = {
-        {"12 exercices", 14}, {"Ångström", 13}, {"atome", 3},      {"Atome", 8},
-        {"Chimie", 5},        {"chimie", 12},   {"Eau", 11},       {"Électricité", 4},
-        {"electron", 10},     {"énergie", 7},   {"La lumière", 9}, {"L'atome", 6},
-        {"Le travail", 2},    {"zinc", 1}};
-    EXPECT_EQ(got, expected);
 }
 
 } // namespace

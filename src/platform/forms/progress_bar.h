@@ -1,0 +1,40 @@
+#pragma once
+// A progress bar: Min, Max and Value, drawn as a sunken strip filled from the left with
+// chunks. A range whose Min is not below its Max, and a value outside the range, are refused
+// (StepError) and leave the bar as it was. The bar is drawn again at once, without waiting
+// for the event loop, but only when a chunk appears or goes: a value that moves within a
+// chunk costs nothing on screen.
+#include <QWidget>
+
+namespace zorv {
+
+class ProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+
+    int min() const { return min_; }
+    void setMin(int v);
+    int max() const { return max_; }
+    void setMax(int v);
+    int value() const { return value_; }
+    void setValue(int v);
+
+    // The chunks the bar shows for its value.
+    int chunks() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int chunkStep() const; // pixels, chunk and gap
+    void redrawIfMoved();
+
+    int min_ = 0;
+    int max_ = 100;
+    int value_ = 0;
+    int drawn_ = 0;
+};
+
+} // namespace zorv

@@ -2,10 +2,10 @@
 // rendered on the picture box, against drawing the same runs directly with QPainter on an
 // image of the same size in the same run; then the same for a page ten times as long, to
 // show that rendering is linear in the markup's length.
-#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
 #include "renderer/render.h"
+#include "renderer/render_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,11 +3,10 @@
 //
 //   startup_bench [PAGES]          generates the course, times both, prints the ratio
 //   startup_bench --child FOLDER   (internal) starts the viewer on FOLDER and ends after page 1
+#include "app/windows.h"
 #include "course_table.h"
-#include "platform/forms/message_box.h"
-#include "platform/forms/screen.h"
 #include "platform/forms/text_box.h"
-#include "platform/system/program_end.h"
+#include "platform/system_services.h"
 #include "viewer/multim.h"
 
 #include <QApplication>
@@ -25,10 +24,9 @@ namespace {
 
 int child(int argc, char** argv) {
     QApplication app(argc, argv);
-    zorv::DisplayScreen screen;
-    zorv::DialogMessageBoxes messages;
-    zorv::ProcessEnd programEnd;
-    zorv::Multim multim({screen, messages, programEnd, QString::fromLocal8Bit(argv[2]) + u'/'});
+    zorv::SystemServices system(QString::fromLocal8Bit(argv[2]) + u'/');
+    zorv::Windows windows(system.services());
+    zorv::Multim& multim = windows.main();
     multim.Form_Load();
     return multim.TextID->text() == QStringLiteral("1") ? 0 : 3;
 }

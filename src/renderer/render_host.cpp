@@ -9,7 +9,7 @@ RenderHost* installed = nullptr;
 } // namespace
 
 RenderHost& renderHost() {
-    static RenderHost idle;
+    static NullHost idle;
     return installed ? *installed : idle;
 }
 

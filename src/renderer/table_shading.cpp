@@ -2,10 +2,9 @@
 
 #include "common/numbers.h"
 #include "common/palette.h"
-#include "common/render_state.h"
 #include "common/resume.h"
-#include "platform/forms/printer_surface.h"
 #include "renderer/render_host.h"
+#include "renderer/render_state.h"
 #include "renderer/tag_support.h"
 
 #include <cmath>
@@ -36,11 +35,10 @@ Colour tint(int n) {
     }
 }
 
-// The printer's twips per pixel vertically: the real printer's resolution when the host has
-// one, else the screen's (a stand-in printer draws at screen scale).
+// The printer's twips per pixel vertically: its dots' height; the screen's when the host
+// has no printer.
 double printerTwipsPerPixelY() {
-    if (auto* p = dynamic_cast<PrinterSurface*>(renderHost().printerSurface()))
-        return 1440.0 / p->printer().resolution();
+    if (InterfaceSurface* p = renderHost().printerSurface()) return p->twipsPerDotY();
     return renderHost().twipsPerPixelY();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What every tag handler works with: the tag line cut into fields as the markup defines them,
 // the numbers of fields, the caption#code split, and the current surface.
-#include "common/render_state.h"
 #include "platform/forms/surface.h"
+#include "renderer/render_state.h"
 
 #include <QString>
 

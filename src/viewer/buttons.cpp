@@ -5,10 +5,9 @@
 #include "pictograms.h"
 #include "platform/forms/command_button.h"
 #include "platform/system/caseless_name.h"
+#include "platform/system/help_viewer.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace zorv {
 
@@ -88,10 +87,10 @@ void Multim::Command13_Click() {
     followCopy(QStringLiteral("PAG161"));
 }
 
-// The help file is handed to the desktop's viewer for its type; nothing waits for it.
+// The help file is handed to the help viewer; nothing waits for it.
 void Multim::Command10_Click() {
     const QString aide = programFolderFile(services_.programFolder, QStringLiteral("ZORV.hlp"));
-    if (QFileInfo(aide).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(aide));
+    if (QFileInfo(aide).isFile()) services_.help.open(aide);
 }
 
 } // namespace zorv

@@ -18,17 +18,10 @@ inline const QString kCdRomTitle = QStringLiteral("CD-ROM absent");
 inline const QString kPicturesFolder = QStringLiteral("ZORVDATA");
 inline const QString kVideosFolder = QStringLiteral("ZORVV");
 
-// What the locators reach beyond the message boxes: the drive table and the beep. By default
-// the machine's mounts and the desktop's beep; tests put their own in.
+// What the locators reach beyond the message boxes: the drive table and the beep.
 struct DiskAccess {
-    DiskAccess() = default;
-    DiskAccess(const DiskAccess&) = delete;
-    DiskAccess& operator=(const DiskAccess&) = delete;
-
-    MachineDrives mounts;
-    DesktopBeep desktopBeep;
-    DriveSource* drives = &mounts;
-    SystemBeep* beep = &desktopBeep;
+    DriveSource* drives = nullptr;
+    SystemBeep* beep = nullptr;
 };
 
 // The name without its folder part: what follows the last "\" (a "/" is no separator).

@@ -1,8 +1,8 @@
 #include "flags.h"
 
 #include "platform/system/caseless_name.h"
+#include "platform/forms/event_loop.h"
 #include "platform/system/record_file.h"
-#include "services.h"
 
 namespace zorv {
 

@@ -2,9 +2,6 @@
 
 #include "multim.h"
 
-#include <QAction>
-#include <QMenu>
-
 #include <memory>
 
 namespace zorv {
@@ -18,39 +15,32 @@ std::unique_ptr<MenuFlot>& instance() {
 
 } // namespace
 
-MenuFlot::MenuFlot(Multim& fenetre) : window_(fenetre) {
-    flottant = new QMenu(QStringLiteral("m"));
-    flottant->setObjectName(QStringLiteral("flottant"));
+MenuFlot::MenuFlot(Multim& fenetre)
+    : flottant(fenetre.services().watch, QStringLiteral("menuflot"), QStringLiteral("flottant"),
+               QStringLiteral("m")),
+      window_(fenetre) {
     for (int j = 0; j < 10; ++j) {
-        QAction* a = flottant->addAction(QString());
-        a->setObjectName(QStringLiteral("choixflot%1").arg(j));
-        connect(a, &QAction::triggered, this, [this, j] { choixflot_Click(j); });
-        choixflot[static_cast<size_t>(j)] = a;
+        flottant.addEntry(QStringLiteral("choixflot"));
+        flottant.setEntryVisible(j, true); // visible in the form's layout
     }
+    connect(&flottant, &PopupMenu::chosen, this, [this](int j) { choixflot_Click(j); });
 }
 
-MenuFlot::~MenuFlot() {
-    delete flottant;
-}
+MenuFlot::~MenuFlot() = default;
 
 void MenuFlot::setEntry(int j, const QString& caption, const QString& tag) {
-    QAction* a = choixflot.at(static_cast<size_t>(j));
-    a->setText(caption);
+    flottant.setCaption(j, caption);
     tags.at(static_cast<size_t>(j)) = tag;
-    a->setVisible(true);
+    flottant.setEntryVisible(j, true);
 }
 
 void MenuFlot::hideEntry(int j) {
-    choixflot.at(static_cast<size_t>(j))->setVisible(false);
+    flottant.setEntryVisible(j, false);
 }
 
 void MenuFlot::showAt(const QPoint& position) {
-    bool visible = false;
-    for (QAction* a : choixflot)
-        visible = visible || a->isVisible();
-    if (!visible) return;
     open_ = true;
-    flottant->exec(position);
+    flottant.popUp(position);
     open_ = false;
 }
 

@@ -2,14 +2,13 @@
 // The floating-menu window `menuflot`: never shown, it only owns the pop-up menu `flottant`
 // and its ten entries `choixflot`(0) to `choixflot`(9). It is made on first use, filled before
 // each pop-up and unloaded after it, so that every pop-up starts from its design state.
+#include "platform/forms/popup_menu.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
 #include <array>
-
-class QAction;
-class QMenu;
 
 namespace zorv {
 
@@ -32,8 +31,7 @@ public:
     // A choice: follows a copy of the entry's Tag, then unloads the window.
     void choixflot_Click(int index);
 
-    QMenu* flottant = nullptr;
-    std::array<QAction*, 10> choixflot{};
+    PopupMenu flottant; // its entries are choixflot(0) to choixflot(9)
     std::array<QString, 10> tags;
 
 private:

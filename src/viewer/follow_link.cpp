@@ -1,11 +1,17 @@
 // The link dispatcher: every navigation of the viewer passes a link code through here.
 #include "multim.h"
 
+#include "common/globals.h"
+#include "common/test_state.h"
 #include "common/link_code.h"
 #include "common/numbers.h"
 #include "common/resume.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
 #include "platform/forms/mouse_pointer.h"
 #include "platform/forms/text_box.h"
+
+#include <cmath>
 
 namespace zorv {
 
@@ -28,11 +34,22 @@ void Multim::SuivreLien(QString& code) {
             });
         }
         if (CodeLien::hasPrefix(code, u"EXO")) {
-            bool retourPage = false;
-            step([&] { retourPage = openTest(toInt16(CodeLien::number(code)), code); });
-            if (retourPage) continue; // the pupil left the test for a page: show it
+            TestState& g = testState();
+            // A suspended test is opened again whatever the number.
+            step([&] {
+                if (g.NumTest == 0) g.NumTest = toInt16(CodeLien::number(code));
+            });
+            step([&] { opener_.openTest(); });
+            if (g.PageRetourTest != 0) {
+                btexo->show();
+                Label16->show();
+                code = CodeLien::pageCode(g.PageRetourTest);
+                continue; // the pupil left the test for a page: show it
+            }
+            btexo->hide();
+            Label16->hide();
         }
-        if (CodeLien::hasPrefix(code, u"BDC")) step([&] { openOrderForm(); });
+        if (CodeLien::hasPrefix(code, u"BDC")) step([&] { opener_.openOrderForm(); });
 
         setPointer(pointers::Default);
         return;
@@ -48,14 +65,10 @@ void Multim::AllerIndex(std::int32_t& index) {
     setPointer(pointers::Default);
 }
 
-// The simulation programs, the test window and the order window are not part of this window;
-// until they are, their codes are recognised and go no further.
-void Multim::LancerModule(std::int16_t& code) {}
-
-bool Multim::openTest(std::int16_t number, QString& code) {
-    return false;
+// The module number of the code; the modules with a program of their own are started from
+// here once their programs are known.
+void Multim::LancerModule(std::int16_t& code) {
+    globals().NumModule = static_cast<std::int16_t>(std::floor(code / 10.0));
 }
-
-void Multim::openOrderForm() {}
 
 } // namespace zorv

@@ -27,17 +27,11 @@ bool Multim::takesLinks(const InterfaceSurface& surface) const {
 }
 
 QString Multim::floatingMenu(int button, int item, int field) const {
-    if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
-        throw StepError("subscript out of range");
-    return MenusFlottants[static_cast<std::size_t>(button)][static_cast<std::size_t>(item)]
-                         [static_cast<std::size_t>(field)];
+    return MenusFlottants.get(button, item, field);
 }
 
 void Multim::setFloatingMenu(int button, int item, int field, const QString& text) {
-    if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
-        throw StepError("subscript out of range");
-    MenusFlottants[static_cast<std::size_t>(button)][static_cast<std::size_t>(item)]
-                  [static_cast<std::size_t>(field)] = text;
+    MenusFlottants.set(button, item, field, text);
 }
 
 void Multim::setWindowCaption(const QString& caption) {

@@ -9,6 +9,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/mouse_pointer.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/printer.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
@@ -32,9 +33,10 @@ constexpr int px(int twips) {
 
 } // namespace
 
-Multim::Multim(Services services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)) {
-    setObjectName(QStringLiteral("multim"));
+Multim::Multim(Services services, WindowOpener& opener, QWidget* parent)
+    : Form(std::move(services), QStringLiteral("multim"), parent), opener_(opener) {
+    disk.drives = &services_.drives;
+    disk.beep = &services_.beep;
     setWindowTitle(kWindowTitle);
     resize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
@@ -236,6 +238,10 @@ double Multim::twipsPerPixelY() const {
     return services_.screen.twipsPerPixelY();
 }
 
+InterfaceSurface* Multim::printerSurface() {
+    return &services_.printer.surface();
+}
+
 void Multim::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeBands();
@@ -245,11 +251,6 @@ void Multim::resizeEvent(QResizeEvent* event) {
 void Multim::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
-}
-
-bool Multim::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Form_Activate();
-    return QWidget::event(event);
 }
 
 } // namespace zorv

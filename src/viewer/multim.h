@@ -3,18 +3,20 @@
 // box and bottom strip, the button bar, the link-control pools the renderer claims, and the
 // hidden frame of controls bound to the current course record. The window is the renderer's
 // host from its making to its end.
-#include "common/render_state.h"
+#include "common/window_opener.h"
 #include "disc_search.h"
 #include "flags.h"
 #include "history.h"
 #include "platform/data/data_control.h"
+#include "platform/forms/form.h"
 #include "platform/forms/markup_box.h"
+#include "platform/services.h"
 #include "position_table.h"
+#include "renderer/floating_menus.h"
 #include "renderer/render_host.h"
-#include "services.h"
+#include "renderer/render_state.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -35,10 +37,11 @@ class TextBox;
 
 inline const QString kWindowTitle = QStringLiteral("Vastelune - BRUNAX");
 
-class Multim : public QWidget, public RenderHost, public MarkupForm {
+class Multim : public Form, public RenderHost, public MarkupForm {
     Q_OBJECT
 public:
-    explicit Multim(Services services, QWidget* parent = nullptr);
+    // The windows of the other subsystems open through `opener`.
+    Multim(Services services, WindowOpener& opener, QWidget* parent = nullptr);
     ~Multim() override;
 
     // Start-up (startup.cpp). Form_Load is the whole start-up; a refused start ends the
@@ -46,17 +49,13 @@ public:
     void Form_Load();
     void InitialiserLogiciel();
     void IndexerPages();
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Dispatch (follow_link.cpp). Both may rewrite their argument as the legacy callers did.
     void SuivreLien(QString& code);
     void AllerIndex(std::int32_t& index);
-    // Entry points of the codes whose windows and programs come later; they do nothing yet.
-    virtual void LancerModule(std::int16_t& code);
-    // Opens the test; returns true with `code` rewritten to a page code when the pupil left
-    // the test through a course link.
-    virtual bool openTest(std::int16_t number, QString& code);
-    virtual void openOrderForm();
+    // The simulation programs of "EXE" codes (module number kept in NumModule).
+    void LancerModule(std::int16_t& code);
 
     // Page display (page_display.cpp).
     void AfficherPage();
@@ -94,6 +93,7 @@ public:
     void setPointer(int pointer) override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
+    InterfaceSurface* printerSurface() override;
     void drawBands(std::int16_t schema) override { DessinerFond(schema); }
     int linkCount(LinkPool pool) const override;
     LinkControl* link(LinkPool pool, int index) override;
@@ -104,6 +104,7 @@ public:
     void showVideoPanel() override;
     QImage listImage(int list, int number) const override;
     InterfaceSurface* box(Box which) override;
+    void surfaceChosen(InterfaceSurface&) override {}
     void findDataFile(QString& name) override { ChercherFichierDonnees(name); }
     bool loadImagaff(const QString& path) override;
     double imagaffWidth() const override;
@@ -114,7 +115,7 @@ public:
     void ChercherFichierVideo(QString& name);
 
     int mousePointer() const { return pointer_; }
-    const Services& services() const { return services_; }
+    WindowOpener& opener() const { return opener_; }
 
     // Controls, named as the window's layout names them.
     CommandButton* Command2 = nullptr;
@@ -167,18 +168,16 @@ public:
     std::int16_t EtatEcran = 0;
     bool VideoChargee = false;
     QString DossierVideo;
-    // The drive table and the beep of the file locators.
+    // The drive table and the beep of the file locators (the services' by default).
     DiskAccess disk;
     PageHistory history;
-    // Floating-menu table filled by the renderer: [Imagelien element 0 to 20][item 0 to 9]
-    // [1 caption, 2 link code]; emptied before every page.
-    std::array<std::array<std::array<QString, 3>, 10>, 21> MenusFlottants;
+    // Floating-menu table filled by the renderer; emptied before every page.
+    FloatingMenuTable MenusFlottants;
     TaskTable TachesModules{};
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void createControls();
@@ -190,13 +189,12 @@ private:
     // The title strip, the text box and the illustration box back at their layout places.
     void placePageBoxes();
     void recordHistory();
-    void clearFloatingMenus();
     void followCopy(const QString& tag);
     // The screen's width in pixels, as start-up and the geometry measure it.
     double screenWidthPixels() const;
     void keepGeometry(bool centrer);
 
-    Services services_;
+    WindowOpener& opener_;
     MarkupBox code_;
     std::array<std::unique_ptr<TextLink>, 30> textLinks_;
     std::array<std::unique_ptr<PictureLink>, 18> pictureLinks_;

@@ -11,6 +11,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
+#include "platform/window_watch.h"
 #include "renderer/render.h"
 
 namespace zorv {
@@ -51,7 +52,7 @@ void Multim::AfficherPage() {
     placePageBoxes();
 
     setWindowTitle(kWindowTitle);
-    clearFloatingMenus();
+    MenusFlottants.clear();
 
     recordHistory();
 
@@ -113,13 +114,10 @@ void Multim::AfficherPage() {
 
     PICTUREILLUS->show();
     PictureTEXTE->show();
-}
-
-void Multim::clearFloatingMenus() {
-    for (auto& button : MenusFlottants)
-        for (auto& item : button)
-            for (QString& texte : item)
-                texte.clear();
+    step([&] {
+        services_.watch.pageShown(
+            QString::fromStdString(numberText(leadingNumber(TextID->text().toStdString()))));
+    });
 }
 
 void Multim::VScroll1_Change() {

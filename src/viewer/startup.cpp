@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "common/resume.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"

@@ -3,12 +3,12 @@
 // small tolerance; and the row shading, which must leave the row's text readable on both.
 // On a mismatch the drawing is written beside the reference as NAME.actual.png.
 #include "application.h"
-#include "common/render_state.h"
 #include "picture_compare.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/printer_surface.h"
 #include "renderer/render.h"
 #include "renderer/render_host.h"
+#include "renderer/render_state.h"
 #include "trace_run.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ public:
     MarkupBox box;
 };
 
-class PrinterHost : public RenderHost {
+class PrinterHost : public NullHost {
 public:
     explicit PrinterHost(InterfaceSurface& paper) : paper_(paper) {}
     InterfaceSurface* printerSurface() override { return &paper_; }

@@ -2,13 +2,13 @@
 // the printer, and the anchors that carry from one rendering to the next.
 #include "application.h"
 #include "common/palette.h"
-#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/printer_surface.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
 #include "qt_print.h"
 #include "renderer/render.h"
 #include "renderer/render_host.h"
+#include "renderer/render_state.h"
 #include "renderer/table_shading.h"
 #include "rendering_fixture.h"
 

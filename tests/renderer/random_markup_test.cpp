@@ -2,7 +2,7 @@
 // text runs with pilcrows, stray line ends. The renderer must finish every page without a
 // crash (the sanitizer build runs this too) and report the end of the page sanely.
 #include "application.h"
-#include "common/render_state.h"
+#include "renderer/render_state.h"
 #include "trace_run.h"
 
 #include <QApplication>

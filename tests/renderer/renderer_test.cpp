@@ -2,13 +2,13 @@
 // and the state that carries from one rendering to the next.
 #include "application.h"
 #include "common/palette.h"
-#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
 #include "qt_print.h"
 #include "renderer/render.h"
 #include "renderer/render_host.h"
+#include "renderer/render_state.h"
 #include "renderer/tag_support.h"
 #include "rendering_fixture.h"
 

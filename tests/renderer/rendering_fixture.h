@@ -1,11 +1,11 @@
 #pragma once
 // The renderer tests' caller: a form holding the markup, a host that records what the
 // renderer asks of the window, and a fresh renderer state drawing on a recording PictureTEXTE.
-#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
 #include "renderer/render.h"
 #include "renderer/render_host.h"
+#include "renderer/render_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,7 @@ public:
     MarkupBox box;
 };
 
-class Host : public RenderHost {
+class Host : public NullHost {
 public:
     void setPointer(int p) override { pointerLog.push_back(p); }
     double twipsPerPixelY() const override { return tppY; }

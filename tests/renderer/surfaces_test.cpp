@@ -7,7 +7,7 @@
 #include "platform/forms/faces.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/printer_surface.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
 #include "qt_print.h"
 
 #include <QApplication>
@@ -333,6 +333,27 @@ TEST_F(Surfaces, PrinterDrawsInTwipsOfTheColumn) {
     EXPECT_NEAR(m.captured(2).toDouble(), paint.top() + 72, 3); // top of the text, 1 inch down
     EXPECT_TRUE(html.contains(QStringLiteral(">Second</word>")));
     EXPECT_EQ(html.count(QStringLiteral("<page ")), 2);
+}
+
+// Each print document starts at the default scale and font, whatever the last sheet set: the
+// purchase order prints at origin 0 after course pages shifted it.
+TEST_F(Surfaces, EachPrintDocumentStartsAtTheDefaultScaleAndFont) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("two.pdf")));
+    PrinterSurface p(printer);
+    EXPECT_EQ(p.twipsPerDotY(), 1440.0 / printer.resolution());
+    p.setScaleLeft(-1200);
+    p.setFontSize(8);
+    p.setFontBold(true);
+    p.print(QStringLiteral("pied de page"));
+    p.endDoc();
+    EXPECT_EQ(p.scaleLeft(), 0);
+    EXPECT_EQ(p.scaleTop(), 0);
+    EXPECT_EQ(p.font().size, 10);
+    EXPECT_FALSE(p.font().bold);
+    EXPECT_EQ(p.currentX(), 0);
 }
 
 // Paper has no raster operations: a tint in draw mode 9 must still leave the text it shades

@@ -2,7 +2,7 @@
 // question bar's bands by state and the title's colour ramp.
 #include "common/test_state.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
 #include "selftest/exo_paint.h"
 #include "support/application.h"
 

@@ -1,6 +1,7 @@
 // The picture and video locators over temporary folders that play the program folder and the
 // drives: which folder wins, the box that asks for the disc, and how names are matched.
-#include "platform/forms/message_box.h"
+#include "platform/recording/answers.h"
+#include "platform/recording/recorded.h"
 #include "platform/system/drives.h"
 #include "viewer/disc_search.h"
 

@@ -1,7 +1,11 @@
 // The link dispatcher and AllerIndex: which code does what, and what an unusable code leaves.
 #include "viewer_fixture.h"
 
-#include "common/render_state.h"
+#include "common/globals.h"
+#include "common/test_state.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "renderer/render_state.h"
 
 #include <gtest/gtest.h>
 
@@ -9,34 +13,6 @@ using namespace zorv;
 using namespace zorv::test;
 
 namespace {
-
-// The main window with its later entry points recorded.
-class MultimSpy : public Multim {
-public:
-    using Multim::Multim;
-    void LancerModule(std::int16_t& code) override { modules.push_back(code); }
-    bool openTest(std::int16_t number, QString& code) override {
-        tests.push_back(number);
-        if (testReturn.isEmpty()) return false;
-        code = testReturn;
-        return true;
-    }
-    void openOrderForm() override { ++orderForms; }
-
-    std::vector<int> modules, tests;
-    int orderForms = 0;
-    QString testReturn;
-};
-
-class ViewerSpy : public Viewer {
-public:
-    MultimSpy& spy() { return static_cast<MultimSpy&>(window()); }
-
-protected:
-    std::unique_ptr<Multim> create(Services services) override {
-        return std::make_unique<MultimSpy>(services);
-    }
-};
 
 std::vector<CoursePage> course() {
     std::vector<CoursePage> pages;
@@ -53,9 +29,15 @@ std::vector<CoursePage> course() {
 class Dispatch : public ::testing::Test {
 protected:
     void SetUp() override {
+        globals() = Globals{};
+        testState() = TestState{};
         v.course(course());
         ASSERT_EQ(v.start(), std::nullopt);
-        m = &v.spy();
+        m = &v.window();
+    }
+    void TearDown() override {
+        globals() = Globals{};
+        testState() = TestState{};
     }
     // Shows page 12 first, so that "nothing happened" can be seen.
     void fromPage12() {
@@ -64,16 +46,16 @@ protected:
         ASSERT_EQ(v.shownPage(), QStringLiteral("12"));
     }
 
-    ViewerSpy v;
-    MultimSpy* m = nullptr;
+    Viewer v;
+    Multim* m = nullptr;
 };
 
 TEST_F(Dispatch, CodesOfEachPrefix) {
     struct Case {
         const char* code;
-        const char* page; // page on screen afterwards ("12": unchanged)
-        int module, test, orderForms;
-        int records; // pages added to the history
+        const char* page;             // page on screen afterwards ("12": unchanged)
+        int module, test, orderForms; // NumModule after it (-1: untouched), test opened
+        int records;                  // pages added to the history
     };
     const Case cas[] = {
         {"PAG161", "161", -1, -1, 0, 1},
@@ -86,7 +68,7 @@ TEST_F(Dispatch, CodesOfEachPrefix) {
         {"", "12", -1, -1, 0, 0},
         {"PA", "12", -1, -1, 0, 0},
         {"XYZ001", "12", -1, -1, 0, 0},
-        {"EXE070", "12", 70, -1, 0, 0},
+        {"EXE070", "12", 7, -1, 0, 0},
         {"EXE23", "12", 0, -1, 0, 0}, // 'E23' reads 0
         {"EXO005", "12", -1, 5, 0, 0},
         {"BDC999", "12", -1, -1, 1, 0},
@@ -95,17 +77,19 @@ TEST_F(Dispatch, CodesOfEachPrefix) {
     for (const Case& c : cas) {
         SCOPED_TRACE(c.code);
         fromPage12();
-        m->modules.clear();
-        m->tests.clear();
-        m->orderForms = 0;
+        v.opener.calls.clear();
+        globals() = Globals{};
+        testState() = TestState{};
+        globals().NumModule = -1;
         const int avant = m->history.PosHistorique;
         QString code = QString::fromUtf8(c.code);
         m->SuivreLien(code);
         EXPECT_EQ(v.shownPage(), QString::fromLatin1(c.page));
         EXPECT_EQ(m->history.PosHistorique - avant, c.records);
-        EXPECT_EQ(m->modules, c.module < 0 ? std::vector<int>{} : std::vector<int>{c.module});
-        EXPECT_EQ(m->tests, c.test < 0 ? std::vector<int>{} : std::vector<int>{c.test});
-        EXPECT_EQ(m->orderForms, c.orderForms);
+        EXPECT_EQ(globals().NumModule, c.module);
+        EXPECT_EQ(v.opener.calls.count(QStringLiteral("exo")), c.test < 0 ? 0 : 1);
+        EXPECT_EQ(testState().NumTest, c.test < 0 ? 0 : c.test);
+        EXPECT_EQ(v.opener.calls.count(QStringLiteral("bondec")), c.orderForms);
         EXPECT_EQ(code, QString::fromUtf8(c.code));
         EXPECT_EQ(m->mousePointer(), 0);
         EXPECT_EQ(renderState().FormeSource, static_cast<MarkupForm*>(m));
@@ -122,13 +106,31 @@ TEST_F(Dispatch, PageCodeSetsTheCurrentIndexFromTheRecord) {
 }
 
 TEST_F(Dispatch, LeavingATestForAPageShowsItAndRewritesTheCode) {
-    m->testReturn = QStringLiteral("PAG042");
+    v.opener.whileOpen[QStringLiteral("exo")] = [] { testState().PageRetourTest = 42; };
     QString code = QStringLiteral("EXO003");
     m->SuivreLien(code);
-    EXPECT_EQ(m->tests, std::vector<int>{3});
+    EXPECT_EQ(v.opener.calls, QStringList{QStringLiteral("exo")});
+    EXPECT_EQ(testState().NumTest, 3);
     EXPECT_EQ(code, QStringLiteral("PAG042"));
     EXPECT_EQ(v.shownPage(), QStringLiteral("42"));
     EXPECT_EQ(m->mousePointer(), 0);
+    EXPECT_TRUE(visibleFlag(*m->btexo));
+    EXPECT_TRUE(visibleFlag(*m->Label16));
+    EXPECT_EQ(testState().PageRetourTest, 42); // left for the test window to clear
+}
+
+TEST_F(Dispatch, ASuspendedTestOpensAgainAndAClosedOneHidesTheReturnControls) {
+    testState().NumTest = 3; // left through a course link earlier
+    m->btexo->show();
+    m->Label16->show();
+    fromPage12();
+    QString code = QStringLiteral("EXO005");
+    m->SuivreLien(code); // the test window closed without a page
+    EXPECT_EQ(testState().NumTest, 3);
+    EXPECT_EQ(code, QStringLiteral("EXO005"));
+    EXPECT_EQ(v.shownPage(), QStringLiteral("12"));
+    EXPECT_FALSE(visibleFlag(*m->btexo));
+    EXPECT_FALSE(visibleFlag(*m->Label16));
 }
 
 TEST_F(Dispatch, AllerIndex) {
@@ -155,7 +157,7 @@ TEST_F(Dispatch, FixedButtonsFollowTheirCodes) {
     m->Command13_Click();
     EXPECT_EQ(v.shownPage(), QStringLiteral("161"));
     m->Command12_Click();
-    EXPECT_EQ(m->modules, std::vector<int>{70});
+    EXPECT_EQ(globals().NumModule, 7);
     m->Command2_Click(); // page 161's contents page is the home page
     EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
 }

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/message_box.h"
+#include "platform/recording/answers.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -6,10 +6,9 @@
 //
 // ZORV_UPDATE_REFERENCE=1 writes the references anew from this run.
 #include "platform/forms/frame.h"
-#include "platform/forms/message_box.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/screen.h"
-#include "platform/system/program_end.h"
+#include "platform/recording/recorded_opener.h"
+#include "platform/recording/recording_services.h"
 #include "viewer/multim.h"
 
 #include "application.h"
@@ -33,13 +32,10 @@ protected:
     static void SetUpTestSuite() { test::ensureApplication(); }
     void SetUp() override {
         ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
-        multim = std::make_unique<Multim>(
-            Services{screen, messages, programEnd, QStringLiteral(ZORV_PROGRAM_DIR "/")});
         DriveTable table;
         table.set('D', kDisk);
         drives.edit() = table;
-        multim->disk.drives = &drives;
-        multim->disk.beep = &beep;
+        multim = std::make_unique<Multim>(recorded.services(), opener);
         multim->Form_Load();
     }
     void TearDown() override { multim.reset(); }
@@ -55,11 +51,11 @@ protected:
         return multim->grab(zone).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    FixedScreen screen{1024, 768};
-    ScriptedMessageBoxes messages;
-    RecordedEnd programEnd;
-    FixedDrives drives;
-    CountedBeep beep;
+    RecordingServices recorded{QStringLiteral(ZORV_PROGRAM_DIR "/")};
+    RecordedOpener opener;
+    ScriptedMessageBoxes& messages = recorded.messages;
+    FixedDrives& drives = recorded.drives;
+    CountedBeep& beep = recorded.beep;
     std::unique_ptr<Multim> multim;
 };
 

@@ -3,9 +3,8 @@
 // rendering). Runs under Xvfb.
 //
 // ZORV_UPDATE_REFERENCE=1 writes the reference anew from this run.
-#include "platform/forms/message_box.h"
-#include "platform/forms/screen.h"
-#include "platform/system/program_end.h"
+#include "platform/recording/recorded_opener.h"
+#include "platform/recording/recording_services.h"
 #include "viewer/multim.h"
 
 #include "picture_compare.h"
@@ -42,12 +41,11 @@ TEST(Screenshot, MainWindowOnSamplePageOne) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_TRUE(QFile::exists(QStringLiteral(ZORV_PROGRAM_DIR "/ZORV.mdb")));
 
-    DisplayScreen screen;
-    ScriptedMessageBoxes messages;
-    RecordedEnd programEnd;
-    Multim multim({screen, messages, programEnd, QStringLiteral(ZORV_PROGRAM_DIR "/")});
+    RecordingServices recorded(QStringLiteral(ZORV_PROGRAM_DIR "/"), 1024, 768);
+    RecordedOpener opener;
+    Multim multim(recorded.services(), opener);
     multim.Form_Load();
-    ASSERT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(recorded.messages.shown.empty());
     wait(800);
 
     const QRect frame = multim.frameGeometry();

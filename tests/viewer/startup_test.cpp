@@ -2,13 +2,13 @@
 // geometry, the cover, the lookup tables and the first page.
 #include "viewer_fixture.h"
 
-#include "common/render_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/system/record_file.h"
+#include "renderer/render_state.h"
 #include "viewer/flags.h"
 
 #include <QFile>

@@ -47,7 +47,8 @@ std::string markupOf(std::initializer_list<std::string> lines) {
     return s;
 }
 
-Viewer::Viewer(int largeurEcran, int hauteurEcran) : screen(largeurEcran, hauteurEcran) {
+Viewer::Viewer(int largeurEcran, int hauteurEcran)
+    : recorded(dir_.path() + u'/', largeurEcran, hauteurEcran) {
     ensureApplication();
 }
 
@@ -62,11 +63,11 @@ void Viewer::course(const std::vector<CoursePage>& pages) {
 }
 
 std::unique_ptr<Multim> Viewer::create(Services services) {
-    return std::make_unique<Multim>(services);
+    return std::make_unique<Multim>(services, opener);
 }
 
 Multim& Viewer::window() {
-    if (!multim_) multim_ = create({screen, messages, programEnd, folder()});
+    if (!multim_) multim_ = create(recorded.services());
     return *multim_;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Helpers of the viewer tests: a course database written with our Jet writer into a fresh
-// program folder, and a main window started on it with a test screen, scripted message boxes
-// and a recorded program end.
+// program folder, and a main window started on it with the recording services (a test
+// screen, scripted message boxes, a recorded program end, ...).
 #include "application.h"
-#include "platform/forms/message_box.h"
-#include "platform/forms/screen.h"
-#include "platform/system/program_end.h"
+#include "platform/recording/recorded_opener.h"
+#include "platform/recording/recording_services.h"
 #include "viewer/multim.h"
 
 #include <QString>
@@ -53,15 +52,20 @@ public:
     // Number of the page shown (its bound page-number box).
     QString shownPage();
 
-    FixedScreen screen;
-    ScriptedMessageBoxes messages;
-    RecordedEnd programEnd;
+private:
+    QTemporaryDir dir_;
+
+public:
+    RecordingServices recorded;
+    FixedScreen& screen = recorded.screen;
+    ScriptedMessageBoxes& messages = recorded.messages;
+    RecordedEnd& programEnd = recorded.programEnd;
+    RecordedOpener opener;
 
 protected:
     virtual std::unique_ptr<Multim> create(Services services);
 
 private:
-    QTemporaryDir dir_;
     std::unique_ptr<Multim> multim_;
 };
 

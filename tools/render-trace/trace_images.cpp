@@ -6,37 +6,6 @@
 
 namespace zorv {
 
-namespace {
-
-// The box that asks for the disc, answered Cancel and written to the trace.
-class TraceBoxes : public MessageBoxes {
-public:
-    explicit TraceBoxes(TraceLog* log) : log_(log) {}
-    int show(const QString& text, int style, const QString& title) override {
-        if (log_)
-            log_->add(QStringLiteral("msgbox title=%1 text=%2 style=%3 answer=%4")
-                          .arg(traceText(title), traceText(text), QString::number(style),
-                               QString::number(msg::AnswerCancel)));
-        return msg::AnswerCancel;
-    }
-
-private:
-    TraceLog* log_;
-};
-
-class TraceBeep : public SystemBeep {
-public:
-    explicit TraceBeep(TraceLog* log) : log_(log) {}
-    void beep() override {
-        if (log_) log_->add(QStringLiteral("beep"));
-    }
-
-private:
-    TraceLog* log_;
-};
-
-} // namespace
-
 TraceBox::TraceBox(const QString& name, TraceLog& log, double scaleWidth, double heightPixels,
                    std::function<QString(const QString&)> readable)
     : RecordingSurface(name, log, scaleWidth, heightPixels), log_(log),
@@ -55,14 +24,13 @@ void TraceBox::paintPicture(const QImage& picture, const QString& source, double
 ImageTraceHost::ImageTraceHost(TraceLog* log, InterfaceSurface& text, const QString& programFolder,
                                const DriveTable& drives)
     : LinkTraceHost(log), log_(log), text_(text), programFolder_(programFolder), table_(drives),
-      drives_(drives), boxes_(std::make_unique<TraceBoxes>(log)),
-      beep_(std::make_unique<TraceBeep>(log)) {
+      drives_(drives), boxes_(log), beep_(log) {
     TraceLog& journal = log ? *log : silent_;
     auto path = [this](const QString& c) { return readable(c); };
     title_ = std::make_unique<TraceBox>(QStringLiteral("titre"), journal, 800 * 15.0, 60, path);
     picture_ = std::make_unique<TraceBox>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, path);
     disk_.drives = &drives_;
-    disk_.beep = beep_.get();
+    disk_.beep = &beep_;
 }
 
 ImageTraceHost::~ImageTraceHost() = default;
@@ -84,7 +52,7 @@ void ImageTraceHost::surfaceChosen(InterfaceSurface& box) {
 }
 
 void ImageTraceHost::findDataFile(QString& name) {
-    zorv::findDataFile(name, programFolder_, disk_, *boxes_);
+    zorv::findDataFile(name, programFolder_, disk_, boxes_);
 }
 
 bool ImageTraceHost::loadImagaff(const QString& path) {
@@ -97,19 +65,6 @@ bool ImageTraceHost::loadImagaff(const QString& path) {
 
 QString ImageTraceHost::readable(const QString& path) const {
     return readablePath(path, programFolder_, table_);
-}
-
-QString readablePath(const QString& path, const QString& programFolder, const DriveTable& drives) {
-    if (!programFolder.isEmpty() && path.startsWith(programFolder))
-        return QStringLiteral("program/") + path.mid(programFolder.size());
-    for (char letter = 'Z'; letter >= 'A'; --letter) {
-        QString root = drives.root(letter);
-        if (root.isEmpty()) continue;
-        if (!root.endsWith(u'/')) root += u'/';
-        if (path.startsWith(root))
-            return QStringLiteral("%1:/").arg(QChar(letter)) + path.mid(root.size());
-    }
-    return path;
 }
 
 DriveTable drivesInFolder(const QString& folder) {

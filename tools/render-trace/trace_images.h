@@ -9,8 +9,9 @@
 // depend on where the tree lies.
 #include "trace_links.h"
 
-#include "platform/forms/message_box.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/answers.h"
+#include "platform/recording/recorded.h"
+#include "platform/recording/recording_surface.h"
 #include "platform/system/drives.h"
 #include "viewer/disc_search.h"
 
@@ -60,14 +61,11 @@ private:
     DriveTable table_;
     FixedDrives drives_;
     DiskAccess disk_;
-    std::unique_ptr<MessageBoxes> boxes_;
-    std::unique_ptr<SystemBeep> beep_;
+    ScriptedMessageBoxes boxes_;
+    CountedBeep beep_;
     double width_ = 0;
     double height_ = 0;
 };
-
-// A path as traces write it: from the program folder or a drive root.
-QString readablePath(const QString& path, const QString& programFolder, const DriveTable& drives);
 
 // The drive table of a folder whose subfolders named by one letter ("D", "F") play the roots
 // of those drives.

@@ -1,7 +1,7 @@
 #include "trace_links.h"
 
-#include "common/render_state.h"
 #include "common/resume.h"
+#include "renderer/render_state.h"
 
 #include <QStringList>
 
@@ -127,11 +127,6 @@ private:
     QString tooltip_;
 };
 
-void checkMenu(int button, int item, int field) {
-    if (button < 0 || button > 20 || item < 0 || item > 9 || field < 0 || field > 2)
-        throw StepError("outside the floating-menu table");
-}
-
 } // namespace
 
 LinkTraceHost::LinkTraceHost(TraceLog* log) : log_(log) {
@@ -158,21 +153,18 @@ bool LinkTraceHost::takesLinks(const InterfaceSurface& surface) const {
 }
 
 QString LinkTraceHost::floatingMenu(int button, int item, int field) const {
-    checkMenu(button, item, field);
-    return menus_[static_cast<size_t>(button)][static_cast<size_t>(item)]
-                 [static_cast<size_t>(field)];
+    return menus_.get(button, item, field);
 }
 
 void LinkTraceHost::setFloatingMenu(int button, int item, int field, const QString& text) {
-    checkMenu(button, item, field);
-    auto& entry = menus_[static_cast<size_t>(button)][static_cast<size_t>(item)];
-    entry[static_cast<size_t>(field)] = text;
+    menus_.set(button, item, field, text);
     // The code is written after the caption: one line per item, once both are there.
     if (field == 2 && log_)
         log_->add(QStringLiteral("menu button=%1 item=%2 caption=%3 code=%4")
                       .arg(button)
                       .arg(item)
-                      .arg(traceText(entry[1]), traceText(entry[2])));
+                      .arg(traceText(menus_.get(button, item, 1)),
+                           traceText(menus_.get(button, item, 2))));
 }
 
 void LinkTraceHost::setWindowCaption(const QString& caption) {

@@ -3,16 +3,16 @@
 // table, the caption and the video panel of a main window that is not there. Each control a
 // link tag shows writes a `place` line, each floating-menu item a `menu` line, the caption a
 // `title` line and the video panel a `video` line.
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
+#include "renderer/floating_menus.h"
 #include "renderer/render_host.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
 namespace zorv {
 
-class LinkTraceHost : public RenderHost {
+class LinkTraceHost : public NullHost {
 public:
     // Lines go to `log` (none when it is null).
     explicit LinkTraceHost(TraceLog* log);
@@ -36,7 +36,7 @@ private:
     TraceLog* log_;
     std::vector<std::unique_ptr<LinkControl>> labels_;
     std::vector<std::unique_ptr<LinkControl>> images_;
-    std::array<std::array<std::array<QString, 3>, 10>, 21> menus_{};
+    FloatingMenuTable menus_;
 };
 
 } // namespace zorv

@@ -3,12 +3,12 @@
 #include "trace_images.h"
 #include "trace_links.h"
 
-#include "common/render_state.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/recording_surface.h"
+#include "platform/recording/recording_surface.h"
 #include "renderer/render.h"
 #include "renderer/render_host.h"
+#include "renderer/render_state.h"
 
 #include <functional>
 
@@ -16,9 +16,9 @@ namespace zorv {
 
 namespace {
 
-class Form : public MarkupForm {
+class Page : public MarkupForm {
 public:
-    explicit Form(const QByteArray& markup) { box_.setText(QString::fromUtf8(markup)); }
+    explicit Page(const QByteArray& markup) { box_.setText(QString::fromUtf8(markup)); }
     MarkupBox& code() override { return box_; }
 
 private:
@@ -64,7 +64,7 @@ QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     TraceBox surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000, [&](const QString& c) {
         return readablePath(c, options.programFolder, options.drives);
     });
-    Form form(markup);
+    Page form(markup);
     render(surface, form, options, &log, [&](const EtatRendu& e) {
         const InterfaceSurface* drawn = e.SurfaceDessin ? e.SurfaceDessin : &surface;
         log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
@@ -79,7 +79,7 @@ QImage drawMarkup(const QByteArray& markup, const TraceOptions& options) {
     box.setWidth(600);
     box.setHeight(1000);
     box.setBackColor(rgb(255, 255, 255));
-    Form form(markup);
+    Page form(markup);
     render(box, form, options, nullptr, [](const EtatRendu&) {});
     return box.image().copy();
 }

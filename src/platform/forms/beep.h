@@ -14,11 +14,4 @@ public:
     void beep() override;
 };
 
-// For tests: counts the beeps.
-class CountedBeep : public SystemBeep {
-public:
-    void beep() override { ++count; }
-    int count = 0;
-};
-
 } // namespace zorv

@@ -22,6 +22,11 @@ void Frame::setBackColor(unsigned colour) {
     setPalette(p);
 }
 
+PropertyValue Frame::legacyProperty(const QString& name, const std::vector<double>& args) {
+    if (name == QLatin1String("Caption")) return PropertyValue::of(title());
+    return ScriptedControl::legacyProperty(name, args);
+}
+
 void Frame::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved();
     QGroupBox::mouseMoveEvent(event);

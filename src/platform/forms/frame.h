@@ -1,11 +1,13 @@
 #pragma once
 // A frame: a container for other controls, with an optional caption and border, and a
 // background colour. Mouse moves over the frame itself are reported.
+#include "platform/forms/scripted_control.h"
+
 #include <QGroupBox>
 
 namespace zorv {
 
-class Frame : public QGroupBox {
+class Frame : public QGroupBox, public ScriptedControl {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
@@ -15,6 +17,10 @@ public:
     int borderStyle() const { return border_; }
     // Legacy colour 0x00BBGGRR.
     void setBackColor(unsigned colour);
+
+    // ScriptedControl: Caption besides the common ones.
+    QWidget* controlWidget() override { return this; }
+    PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override;
 
 signals:
     void mouseMoved();

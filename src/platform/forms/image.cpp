@@ -2,6 +2,7 @@
 
 #include "mouse_pointer.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 
@@ -14,8 +15,9 @@ Image::Image(QWidget* parent) : QLabel(parent) {
     resize(0, 0);
 }
 
-void Image::setPicture(const QPixmap& picture) {
+void Image::setPicture(const QPixmap& picture, const QString& name) {
     picture_ = picture;
+    pictureName_ = name;
     setPixmap(picture);
     resize(picture.size());
 }
@@ -24,7 +26,7 @@ bool Image::loadPicture(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) return false;
-    setPicture(QPixmap::fromImage(image));
+    setPicture(QPixmap::fromImage(image), QFileInfo(path).fileName());
     return true;
 }
 
@@ -41,6 +43,12 @@ void Image::mousePressEvent(QMouseEvent* event) {
 void Image::mouseDoubleClickEvent(QMouseEvent* event) {
     click_.doubleClicked();
     event->accept();
+}
+
+PropertyValue Image::legacyProperty(const QString& name, const std::vector<double>& args) {
+    if (name == QLatin1String("Picture")) return PropertyValue::of(pictureName_);
+    if (name == QLatin1String("Tag")) return PropertyValue::of(tag);
+    return ScriptedControl::legacyProperty(name, args);
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {

@@ -78,6 +78,12 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+PropertyValue Label::legacyProperty(const QString& name, const std::vector<double>& args) {
+    if (name == QLatin1String("Caption")) return PropertyValue::of(caption());
+    if (name == QLatin1String("Tag")) return PropertyValue::of(tag);
+    return ScriptedControl::legacyProperty(name, args);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (click_.released(*event, size())) emit clicked();
     QLabel::mouseReleaseEvent(event);

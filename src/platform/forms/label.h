@@ -2,12 +2,13 @@
 // A label: a caption on a transparent background that sizes itself to its caption, with a tag,
 // a mouse pointer and click and mouse-move events.
 #include "platform/forms/single_click.h"
+#include "platform/forms/scripted_control.h"
 
 #include <QLabel>
 
 namespace zorv {
 
-class Label : public QLabel {
+class Label : public QLabel, public ScriptedControl {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
@@ -29,6 +30,11 @@ public:
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
+
+    // ScriptedControl: Caption and Tag besides the common ones.
+    QWidget* controlWidget() override { return this; }
+    PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override;
+    QChar accessKey() const override { return accessLetter(caption()); }
 
 signals:
     void clicked();

@@ -55,6 +55,16 @@ QString buttonText(int answer) {
 
 } // namespace
 
+std::vector<int> buttonAnswers(int style) {
+    return answersOf(style & 0x7);
+}
+
+int defaultAnswer(int style) {
+    const std::vector<int> answers = answersOf(style & 0x7);
+    const auto d = static_cast<std::size_t>(defaultIndex(style));
+    return d < answers.size() ? answers[d] : answers.front();
+}
+
 int DialogMessageBoxes::show(const QString& text, int style, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
@@ -94,20 +104,6 @@ int DialogMessageBoxes::show(const QString& text, int style, const QString& titl
         for (int a : answers)
             if (a == answer) return a;
     return answers.front();
-}
-
-int ScriptedMessageBoxes::defaultAnswer(int style) {
-    const std::vector<int> answers = answersOf(style & 0x7);
-    std::size_t d = static_cast<std::size_t>(defaultIndex(style));
-    return d < answers.size() ? answers[d] : answers.front();
-}
-
-int ScriptedMessageBoxes::show(const QString& text, int style, const QString& title) {
-    shown.push_back({text, style, title});
-    if (answers.empty()) return defaultAnswer(style);
-    int a = answers.front();
-    answers.pop_front();
-    return a;
 }
 
 } // namespace zorv

@@ -4,7 +4,6 @@
 // this interface so that tests can answer them.
 #include <QString>
 
-#include <deque>
 #include <vector>
 
 class QWidget;
@@ -24,6 +23,11 @@ constexpr int AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, 
               AnswerYes = 6, AnswerNo = 7;
 } // namespace msg
 
+// The answers of a box's buttons in the order they are shown, and the answer of its default
+// button.
+std::vector<int> buttonAnswers(int style);
+int defaultAnswer(int style);
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -35,22 +39,6 @@ public:
 class DialogMessageBoxes : public MessageBoxes {
 public:
     int show(const QString& text, int style, const QString& title) override;
-};
-
-// For tests: records every box and answers from a queue; without a queued answer, the
-// box's default button.
-class ScriptedMessageBoxes : public MessageBoxes {
-public:
-    struct Shown {
-        QString text;
-        int style;
-        QString title;
-    };
-    int show(const QString& text, int style, const QString& title) override;
-    static int defaultAnswer(int style);
-
-    std::vector<Shown> shown;
-    std::deque<int> answers;
 };
 
 } // namespace zorv

@@ -34,59 +34,8 @@ PainterSurface::~PainterSurface() {
     if (painter_.isActive()) painter_.end();
 }
 
-void PainterSurface::setCurrentX(double x) {
-    requireFinite(x);
-    x_ = x;
-}
-
-void PainterSurface::setCurrentY(double y) {
-    requireFinite(y);
-    y_ = y;
-}
-
-void PainterSurface::setForeColor(Colour c) {
-    foreColor_ = c & 0xFFFFFF;
-}
-
-void PainterSurface::setFontSize(double points) {
-    if (!std::isfinite(points) || points <= 0 || points > 2048) throw StepError("font size");
-    font_.size = points;
-    fontChanged();
-}
-
-void PainterSurface::setFontName(const QString& name) {
-    if (name.trimmed().isEmpty()) throw StepError("font name");
-    font_.name = name;
-    pictogram_ = isPictogramFace(name);
-    fontChanged();
-}
-
-void PainterSurface::setFontBold(bool on) {
-    font_.bold = on;
-    fontChanged();
-}
-
-void PainterSurface::setFontItalic(bool on) {
-    font_.italic = on;
-    fontChanged();
-}
-
-void PainterSurface::setFontUnderline(bool on) {
-    font_.underline = on;
-    fontChanged();
-}
-
-void PainterSurface::setDrawWidth(int pixels) {
-    if (pixels < 1 || pixels > 32767) throw StepError("draw width");
-    drawWidth_ = pixels;
-}
-
-void PainterSurface::setDrawMode(int mode) {
-    if (mode < 1 || mode > 16) throw StepError("draw mode");
-    drawMode_ = mode;
-}
-
 void PainterSurface::fontChanged() {
+    pictogram_ = isPictogramFace(font().name);
     fontDirty_ = true;
 }
 
@@ -96,16 +45,18 @@ const QFont& PainterSurface::qtFontNow() {
 
 const PainterSurface::ResolvedFont& PainterSurface::resolve() {
     if (!fontDirty_ && current_) return *current_;
+    const SurfaceFont& wanted = font();
     const auto same = [&](const ResolvedFont& r) {
-        return r.surfaceFont.size == font_.size && r.surfaceFont.bold == font_.bold &&
-               r.surfaceFont.italic == font_.italic && r.surfaceFont.underline == font_.underline &&
-               r.surfaceFont.name.compare(font_.name, Qt::CaseInsensitive) == 0;
+        return r.surfaceFont.size == wanted.size && r.surfaceFont.bold == wanted.bold &&
+               r.surfaceFont.italic == wanted.italic &&
+               r.surfaceFont.underline == wanted.underline &&
+               r.surfaceFont.name.compare(wanted.name, Qt::CaseInsensitive) == 0;
     };
     auto it = std::find_if(resolved_.begin(), resolved_.end(), same);
     if (it == resolved_.end()) {
         if (resolved_.size() >= 32) resolved_.clear();
-        const QFont font = qtFont(font_);
-        resolved_.push_back({font_, font, QFontMetricsF(font, measureDevice())});
+        const QFont font = qtFont(wanted);
+        resolved_.push_back({wanted, font, QFontMetricsF(font, measureDevice())});
         it = resolved_.end() - 1;
     }
     current_ = &*it;
@@ -187,19 +138,17 @@ void PainterSurface::print(const QString& text, bool lineEnd) {
         DrawOp op;
         op.kind = DrawOp::Kind::Text;
         const ResolvedFont& f = resolve();
-        op.a = QPointF(dotX(x_), dotY(y_) + f.metrics.ascent());
-        op.colour = qtColour(foreColor_);
+        op.a = QPointF(dotX(currentX()), dotY(currentY()) + f.metrics.ascent());
+        op.colour = qtColour(foreColor());
         op.text = shown(text);
         op.font = f.font;
         draw(op);
         drawn();
     }
-    if (lineEnd) {
-        y_ += textHeight(text);
-        x_ = 0;
-    } else {
-        x_ += width;
-    }
+    if (lineEnd)
+        movePen(0, currentY() + textHeight(text));
+    else
+        movePen(currentX() + width, currentY());
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour,
@@ -213,11 +162,10 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, Colour col
     op.a = QPointF(snap(dotX(x1)), snap(dotY(y1)));
     op.b = QPointF(snap(dotX(x2)), snap(dotY(y2)));
     op.colour = qtColour(colour);
-    op.width = drawWidth_;
-    op.mask = drawMode_ == 9;
+    op.width = drawWidth();
+    op.mask = drawMode() == 9;
     draw(op);
-    x_ = x2;
-    y_ = y2;
+    movePen(x2, y2);
     drawn();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the picture box and the printer share: a surface drawn with QPainter on a device whose
-// dots are a fixed number of twips. The pen, font, colour and line settings live here; the
-// device, its geometry and its clearing are the subclass's.
+// dots are a fixed number of twips. The font is resolved and measured here; the device, its
+// geometry and its clearing are the subclass's.
 #include "platform/forms/faces.h"
-#include "platform/forms/surface.h"
+#include "platform/forms/pen_surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -28,31 +28,10 @@ struct DrawOp {
     QRectF target;
 };
 
-class PainterSurface : public InterfaceSurface {
+class PainterSurface : public PenSurface {
 public:
     PainterSurface();
     ~PainterSurface() override;
-
-    double currentX() const override { return x_; }
-    double currentY() const override { return y_; }
-    void setCurrentX(double x) override;
-    void setCurrentY(double y) override;
-
-    Colour foreColor() const override { return foreColor_; }
-    void setForeColor(Colour c) override;
-
-    const SurfaceFont& font() const override { return font_; }
-    // A size of 0 or below, or an empty face name, is refused (StepError): the font stays.
-    void setFontSize(double points) override;
-    void setFontName(const QString& name) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
-    void setFontUnderline(bool on) override;
-
-    void setDrawWidth(int pixels) override;
-    int drawWidth() const override { return drawWidth_; }
-    void setDrawMode(int mode) override;
-    int drawMode() const override { return drawMode_; }
 
     double textWidth(const QString& text) override;
     double textHeight(const QString& text) override;
@@ -71,8 +50,6 @@ protected:
     virtual QPaintDevice* device() = 0;
     // The device measured against (same resolution as the device).
     virtual const QPaintDevice* measureDevice() const = 0;
-    virtual double twipsPerDotX() const = 0;
-    virtual double twipsPerDotY() const = 0;
     // Twips at the device's left and top edge (the printer's scale origin).
     virtual double originX() const { return 0; }
     virtual double originY() const { return 0; }
@@ -93,10 +70,7 @@ protected:
 
     double dotX(double twipsX) const { return (twipsX - originX()) / twipsPerDotX(); }
     double dotY(double twipsY) const { return (twipsY - originY()) / twipsPerDotY(); }
-    void movePen(double x, double y) {
-        x_ = x;
-        y_ = y;
-    }
+    void fontChanged() override;
 
 private:
     // Pages switch among a few fonts: each one resolved is kept with its metrics.
@@ -109,16 +83,8 @@ private:
     const ResolvedFont& resolve();
     const QFontMetricsF& metrics() { return resolve().metrics; }
     QString shown(const QString& text) const {
-        return pictogram_ ? drawableText(font_.name, text) : text;
+        return pictogram_ ? drawableText(font().name, text) : text;
     }
-    void fontChanged();
-
-    double x_ = 0;
-    double y_ = 0;
-    Colour foreColor_ = 0;
-    SurfaceFont font_;
-    int drawWidth_ = 1;
-    int drawMode_ = 13;
 
     std::vector<ResolvedFont> resolved_;
     const ResolvedFont* current_ = nullptr;

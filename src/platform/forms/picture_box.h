@@ -8,13 +8,14 @@
 // Note: width(), height() and font() are the surface's (doubles, the legacy font); the
 // widget's own are reached as QWidget::width() and so on.
 #include "platform/forms/painter_surface.h"
+#include "platform/forms/scripted_control.h"
 
 #include <QImage>
 #include <QWidget>
 
 namespace zorv {
 
-class PictureBox : public QWidget, public PainterSurface {
+class PictureBox : public QWidget, public PainterSurface, public ScriptedControl {
     Q_OBJECT
 public:
     static constexpr double kTwipsPerPixel = 15.0;
@@ -29,6 +30,8 @@ public:
 
     double scaleWidth() const override; // inner width, twips
     double scaleHeight() const;         // inner height, twips
+    double twipsPerDotX() const override { return kTwipsPerPixel; }
+    double twipsPerDotY() const override { return kTwipsPerPixel; }
 
     // Outer size and position, pixels of the container.
     double height() const override { return QWidget::height(); }
@@ -53,6 +56,13 @@ public:
     // The kept drawing (inner area), up to date.
     const QImage& image();
 
+    // ScriptedControl: Point(X, Y), the colour of pixel X, Y as shown, besides the common
+    // ones; its controls are placed in twips and its MouseUp receives twips.
+    QWidget* controlWidget() override { return this; }
+    PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override;
+    double childScale() const override { return 1; }
+    double mouseScale() const override { return 1; }
+
 signals:
     // Pointer position in twips of the box.
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -65,8 +75,6 @@ protected:
 
     QPaintDevice* device() override;
     const QPaintDevice* measureDevice() const override;
-    double twipsPerDotX() const override { return kTwipsPerPixel; }
-    double twipsPerDotY() const override { return kTwipsPerPixel; }
     void drawn() override;
 
 private:

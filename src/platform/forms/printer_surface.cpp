@@ -14,6 +14,10 @@ PrinterSurface::~PrinterSurface() {
 }
 
 void PrinterSurface::draw(const DrawOp& op) {
+    if (!painting()) {
+        painter(); // the document begins with its first drawing
+        if (!painting()) throw StepError("no printer");
+    }
     if (op.mask) {
         sheet_.insert(sheet_.begin() + static_cast<std::ptrdiff_t>(tints_), op);
         ++tints_;
@@ -86,6 +90,9 @@ void PrinterSurface::endDoc() {
     flushSheet();
     endPainting();
     movePen(0, 0);
+    scaleLeft_ = 0;
+    scaleTop_ = 0;
+    resetFont();
 }
 
 } // namespace zorv

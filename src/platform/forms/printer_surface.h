@@ -2,7 +2,9 @@
 // The printer as a drawing surface: twips of the page's printable area over a QPrinter
 // (PDF output makes printing testable). x = 0 lies at the left scale origin, which the
 // printing of course pages shifts to centre its column. The document starts with the first
-// drawing; newPage() starts the next sheet, endDoc() sends the whole document.
+// drawing (a printer that cannot start one refuses it); newPage() starts the next sheet,
+// endDoc() sends the whole document and brings the scale origin and the font back to their
+// defaults for the next one.
 #include "platform/forms/painter_surface.h"
 
 #include <QPrinter>
@@ -20,6 +22,8 @@ public:
 
     double scaleWidth() const override; // printable width, twips
     double scaleHeight() const;         // printable height, twips
+    double twipsPerDotX() const override;
+    double twipsPerDotY() const override;
     double scaleLeft() const { return scaleLeft_; }
     void setScaleLeft(double twips); // the twips value of the printable area's left edge
     double scaleTop() const { return scaleTop_; }
@@ -46,8 +50,6 @@ public:
 protected:
     QPaintDevice* device() override { return &printer_; }
     const QPaintDevice* measureDevice() const override { return &printer_; }
-    double twipsPerDotX() const override;
-    double twipsPerDotY() const override;
     double originX() const override { return scaleLeft_; }
     double originY() const override { return scaleTop_; }
     // Paper takes no raster operations: a sheet is kept as its drawing calls until it is

@@ -21,19 +21,4 @@ public:
     double height() const override;
 };
 
-// A screen of a given size in pixels, for tests.
-class FixedScreen : public Screen {
-public:
-    FixedScreen(int widthPixels, int heightPixels, double twipsPerPixel = 15)
-        : w_(widthPixels), h_(heightPixels), t_(twipsPerPixel) {}
-    double twipsPerPixelX() const override { return t_; }
-    double twipsPerPixelY() const override { return t_; }
-    double width() const override { return w_ * t_; }
-    double height() const override { return h_ * t_; }
-
-private:
-    int w_, h_;
-    double t_;
-};
-
 } // namespace zorv

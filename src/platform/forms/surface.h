@@ -51,6 +51,11 @@ public:
 
     virtual double scaleWidth() const = 0; // inner width, twips
 
+    // Twips per dot of the device drawn on: 15 on the screen, 1440 / resolution on paper.
+    // What depends on the device's dots (the gradient step of a shaded row) reads it here.
+    virtual double twipsPerDotX() const = 0;
+    virtual double twipsPerDotY() const = 0;
+
     // Outer size and position, in the units of the container.
     virtual double height() const = 0;
     virtual void setHeight(double h) = 0;

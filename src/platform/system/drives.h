@@ -35,17 +35,6 @@ public:
     DriveTable table() override;
 };
 
-// A table given once (tests, the page tracer); it can be changed between scans.
-class FixedDrives : public DriveSource {
-public:
-    explicit FixedDrives(DriveTable t = {}) : table_(std::move(t)) {}
-    DriveTable table() override { return table_; }
-    DriveTable& edit() { return table_; }
-
-private:
-    DriveTable table_;
-};
-
 // The table a mountinfo text gives: isPseudo and system file systems left out, removable media
 // and disc images (under /media, /run/media and /mnt, or of a disc file system) from Z down,
 // then the other mounts in their order, as long as letters remain.

@@ -1,8 +1,6 @@
 #pragma once
 // Ending the program at once: no closing dialog, no unload handlers, the given exit status.
 // Code that ends the program calls it through this interface so that tests can watch it.
-#include <vector>
-
 namespace zorv {
 
 class ProgramEnd {
@@ -16,21 +14,6 @@ public:
 class ProcessEnd : public ProgramEnd {
 public:
     [[noreturn]] void end(int status) override;
-};
-
-// For tests: records the status and unwinds the caller with ProgramEnded.
-class ProgramEnded {
-public:
-    int status;
-};
-
-class RecordedEnd : public ProgramEnd {
-public:
-    void end(int status) override {
-        statuses.push_back(status);
-        throw ProgramEnded{status};
-    }
-    std::vector<int> statuses;
 };
 
 } // namespace zorv

@@ -1,6 +1,8 @@
 #pragma once
 // The renderer state: the four fields the callers set before every rendering, and the fields
-// the page renderer owns, which live for the whole run.
+// the page renderer owns, which live for the whole run. It lives with the renderer, which owns
+// it, rather than on the ground floor: it holds the surface drawn on and the form whose markup
+// box is rendered, which are the platform layer's.
 #include "common/palette.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "services.h"
+#include "event_loop.h"
 
 #include <QCoreApplication>
 

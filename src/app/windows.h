@@ -1,0 +1,38 @@
+#pragma once
+// The program's windows as the program makes them: the main window, and the opener through
+// which it (and the test window) opens the windows of the other subsystems. Each window is
+// made on first use, shown modally over its owner and made anew after it was unloaded. The
+// program and zorv-script both start the program through here.
+#include "common/window_opener.h"
+#include "platform/services.h"
+
+#include <memory>
+
+namespace zorv {
+
+class Multim;
+
+class Windows : public WindowOpener {
+public:
+    explicit Windows(Services services);
+    ~Windows() override;
+
+    // The main window, made on the first call.
+    Multim& main();
+    // The start-up: the main window's load handler and its first activation. A refused start
+    // ends the program through the services. When the main window is unloaded, the program
+    // ends with status 0.
+    void start();
+
+    void openTest() override;
+    void openCalculator(CalculatorFrom from) override;
+    void openSearch() override;
+    void openOrderForm() override;
+    void openUpdate() override;
+
+private:
+    Services services_;
+    std::unique_ptr<Multim> main_;
+};
+
+} // namespace zorv

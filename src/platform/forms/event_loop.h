@@ -1,0 +1,8 @@
+#pragma once
+// Gives the event loop one turn (the legacy DoEvents): pending window events are handled,
+// repaints done, before the caller goes on with its own work.
+namespace zorv {
+
+void letEventsRun();
+
+} // namespace zorv

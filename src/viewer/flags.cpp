@@ -1,7 +1,7 @@
 #include "flags.h"
 
-#include "platform/system/caseless_name.h"
 #include "platform/forms/event_loop.h"
+#include "platform/system/caseless_name.h"
 #include "platform/system/record_file.h"
 
 namespace zorv {

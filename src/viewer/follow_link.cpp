@@ -2,10 +2,10 @@
 #include "multim.h"
 
 #include "common/globals.h"
-#include "common/test_state.h"
 #include "common/link_code.h"
 #include "common/numbers.h"
 #include "common/resume.h"
+#include "common/test_state.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/mouse_pointer.h"

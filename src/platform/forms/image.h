@@ -1,8 +1,8 @@
 #pragma once
 // An image control: shows a picture at its own size (the control takes the picture's size), with
 // a tag, a tooltip, a mouse pointer and a click event.
-#include "platform/forms/single_click.h"
 #include "platform/forms/scripted_control.h"
+#include "platform/forms/single_click.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 #pragma once
 // A label: a caption on a transparent background that sizes itself to its caption, with a tag,
 // a mouse pointer and click and mouse-move events.
-#include "platform/forms/single_click.h"
 #include "platform/forms/scripted_control.h"
+#include "platform/forms/single_click.h"
 
 #include <QLabel>
 

@@ -157,6 +157,26 @@ void ListBox::setListIndex(int i) {
     }
 }
 
+PropertyValue ListBox::legacyProperty(const QString& name, const std::vector<double>& args) {
+    if (name == QLatin1String("ListCount")) return PropertyValue::of(listCount());
+    if (name == QLatin1String("ListIndex")) return PropertyValue::of(listIndex());
+    if (name == QLatin1String("Text"))
+        return PropertyValue::of(listIndex() < 0 ? QString() : list(listIndex()));
+    if (name == QLatin1String("List")) {
+        if (args.size() != 1) throw ScriptError{QStringLiteral("List takes an index")};
+        const double i = args[0];
+        if (i < 0 || i >= listCount() || i != static_cast<int>(i))
+            throw ScriptError{QStringLiteral("no entry %1").arg(i)};
+        return PropertyValue::of(list(static_cast<int>(i)));
+    }
+    return ScriptedControl::legacyProperty(name, args);
+}
+
+void ListBox::scriptChoose(int n) {
+    if (n < 0 || n >= listCount()) throw ScriptError{QStringLiteral("no entry %1").arg(n)};
+    setListIndex(n);
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     emit dblClick();

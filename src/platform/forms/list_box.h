@@ -4,6 +4,8 @@
 // they are added in: French alphabetical order with letter case ignored (accents count),
 // hyphens and apostrophes weighing only when all else is equal; an entry equal to others goes
 // after them. A double click, and each key typed, are events of the list.
+#include "platform/forms/scripted_control.h"
+
 #include <QCollatorSortKey>
 #include <QListWidget>
 
@@ -12,7 +14,7 @@
 
 namespace zorv {
 
-class ListBox : public QListWidget {
+class ListBox : public QListWidget, public ScriptedControl {
     Q_OBJECT
 public:
     explicit ListBox(bool sorted, QWidget* parent = nullptr);
@@ -41,6 +43,13 @@ public:
     // ListIndex: the selected entry, -1 for none; setting -1 selects none.
     int listIndex() const;
     void setListIndex(int i);
+
+    // ScriptedControl: ListCount, List(i), ListIndex and Text (the selected entry's) besides
+    // the common ones; a double click acts on the entry already selected; choose selects.
+    QWidget* controlWidget() override { return this; }
+    PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override;
+    void scriptDblClick() override { emit dblClick(); }
+    void scriptChoose(int n) override;
 
 signals:
     void dblClick();

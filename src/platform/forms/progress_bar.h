@@ -4,11 +4,13 @@
 // (StepError) and leave the bar as it was. The bar is drawn again at once, without waiting
 // for the event loop, but only when a chunk appears or goes: a value that moves within a
 // chunk costs nothing on screen.
+#include "platform/forms/scripted_control.h"
+
 #include <QWidget>
 
 namespace zorv {
 
-class ProgressBar : public QWidget {
+class ProgressBar : public QWidget, public ScriptedControl {
     Q_OBJECT
 public:
     explicit ProgressBar(QWidget* parent = nullptr);
@@ -22,6 +24,15 @@ public:
 
     // The chunks the bar shows for its value.
     int chunks() const;
+
+    // ScriptedControl: Min, Max and Value besides the common ones.
+    QWidget* controlWidget() override { return this; }
+    PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override {
+        if (name == QLatin1String("Min")) return PropertyValue::of(min_);
+        if (name == QLatin1String("Max")) return PropertyValue::of(max_);
+        if (name == QLatin1String("Value")) return PropertyValue::of(value_);
+        return ScriptedControl::legacyProperty(name, args);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

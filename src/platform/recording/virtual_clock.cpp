@@ -26,7 +26,7 @@ VirtualClock::~VirtualClock() {
 }
 
 std::unique_ptr<Timers::Ticket> VirtualClock::add(int interval, std::int64_t next,
-                                                   std::function<void()> tick) {
+                                                  std::function<void()> tick) {
     const std::uint64_t id = ++lastId_;
     auto ticket = std::make_unique<Entry>(this, id);
     entries_.emplace(id, Due{interval, next, std::move(tick), ticket.get()});

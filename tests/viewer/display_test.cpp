@@ -80,6 +80,28 @@ TEST_F(Display, TallPageGetsAScrollBarThatMovesTheText) {
 
 // A page that ends on the title strip has it laid out at the top of the window; the next
 // page puts it back under the button bar, and the text box in its frame.
+// The thumb of the scroll bar stands out from its track as on the desktop the course was made
+// for, although the window behind it is white: a grey face with a dark shadow edge, on a
+// lighter dotted track.
+TEST_F(Display, ScrollBarThumbStandsOutFromItsTrack) {
+    showPage(6);
+    ASSERT_TRUE(m->VScroll1->isVisible());
+    const QImage bar = m->VScroll1->grab().toImage();
+    // Value 0: the thumb lies at the top, under the arrow; the track runs below it.
+    const int thumbMiddle = bar.height() * m->frameqz->height() / m->PictureTEXTE->height() / 2;
+    const auto meanGrey = [&](int y) {
+        int sum = 0;
+        for (int x = 3; x < bar.width() - 3; ++x)
+            sum += qGray(bar.pixel(x, y)) + qGray(bar.pixel(x, y + 1));
+        return sum / (2 * (bar.width() - 6));
+    };
+    EXPECT_GE(meanGrey(bar.height() * 3 / 4) - meanGrey(thumbMiddle), 20);
+    int darkest = 255;
+    for (int x = 0; x < bar.width(); ++x)
+        darkest = std::min(darkest, qGray(bar.pixel(x, thumbMiddle)));
+    EXPECT_LE(darkest, 80) << "no shadow edge along the thumb";
+}
+
 TEST_F(Display, TitleStripComesBackAfterAPageEndingOnIt) {
     const QPoint strip = m->titre->pos();
     ASSERT_GT(strip.y(), 0);

@@ -1,8 +1,52 @@
 #include "scroll_bar.h"
 
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+#include <qdrawutil.h>
+
 namespace zorv {
 
+namespace {
+
+// The scroll bar of the desktop the course was made for: a raised grey thumb on a dotted
+// light track, whatever the colours of the window behind it; the arrows are the style's.
+class RaisedThumbStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QColor face(192, 192, 192);
+        const QRect groove = subControlRect(control, option, SC_ScrollBarGroove, widget);
+        painter->fillRect(groove, Qt::white);
+        painter->fillRect(groove, QBrush(face, Qt::Dense4Pattern));
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (bar->maximum > bar->minimum && thumb.isValid()) {
+            QPalette classic;
+            classic.setColor(QPalette::Light, Qt::white);
+            classic.setColor(QPalette::Midlight, QColor(223, 223, 223));
+            classic.setColor(QPalette::Button, face);
+            classic.setColor(QPalette::Dark, QColor(128, 128, 128));
+            classic.setColor(QPalette::Shadow, Qt::black);
+            const QBrush fill(face);
+            qDrawWinButton(painter, thumb, classic, false, &fill);
+        }
+        QStyleOptionSlider arrows(*bar);
+        arrows.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+        QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+    }
+};
+
+} // namespace
+
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+    auto* style = new RaisedThumbStyle;
+    style->setParent(this);
+    setStyle(style);
     setTracking(true); // value changes while dragging: the scroll event runs the same body
     connect(this, &QScrollBar::valueChanged, this, [this] { emit change(); });
 }

@@ -106,6 +106,9 @@ void Multim::Form_Load() {
         showMaximized();
     else
         show();
+    // Shown, the window is the active one: the label is centred before anything is painted,
+    // whether or not a window manager reports the activation.
+    Form_Activate();
 
     // The cover: link image 0 until the first page releases it. A missing picture leaves it
     // empty and start-up goes on.

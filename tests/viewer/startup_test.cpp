@@ -84,6 +84,39 @@ TEST(Startup, ShowsPageOneAfterTheCoverAndTheBands) {
     EXPECT_EQ(m.PosParNumero(30), 2);
 }
 
+// While the course is indexed the window shows "Initialisation" centred under the cover: where
+// the label stands whenever it is painted.
+TEST(Startup, InitialisationLabelIsCentredUnderTheCover) {
+    Viewer v;
+    v.course(smallCourse());
+    QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/couv1.jpg"),
+                v.folder() + QStringLiteral("couv1.jpg"));
+    Multim& m = v.window();
+    // Notes where the label stands when it is painted; on the window, swallows the activation,
+    // as on an X server without a window manager, where nothing reports the window active.
+    struct Watch : QObject {
+        QWidget* label = nullptr;
+        std::vector<QRect> places;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == label && e->type() == QEvent::Paint) places.push_back(label->geometry());
+            return e->type() == QEvent::WindowActivate;
+        }
+    } painted;
+    painted.label = m.Labelvastelune;
+    m.Labelvastelune->installEventFilter(&painted);
+    m.installEventFilter(&painted);
+    ASSERT_EQ(v.start(), std::nullopt);
+    m.removeEventFilter(&painted);
+    m.Labelvastelune->removeEventFilter(&painted);
+
+    ASSERT_FALSE(painted.places.empty()) << "the label was never shown";
+    const Image* cover = m.Imagelien[0];
+    for (const QRect& r : painted.places) {
+        EXPECT_EQ(r.left(), (m.width() - r.width()) / 2);
+        EXPECT_EQ(r.top(), cover->y() + cover->height());
+    }
+}
+
 TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
     struct Case {
         int width;

@@ -34,7 +34,7 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The part of a course page that the text box shows: what follows the box widths, up to
+// The part of a course page that the text box shows: what follows the switch to it, up to
 // the first tag of the image and link families (the page's foot). The title strip and the
 // foot belong to other families; the pictures check tables, notation and fractions.
 QByteArray textBoxPart(const QByteArray& page) {
@@ -45,7 +45,7 @@ QByteArray textBoxPart(const QByteArray& page) {
     for (const QByteArray& line : page.split('\n')) {
         const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
         if (!inBody) {
-            inBody = l.startsWith("##LARGEUR");
+            inBody = l == "##OBJPRINCIPAL";
             continue;
         }
         if (std::any_of(std::begin(foot), std::end(foot),

@@ -4,6 +4,7 @@
 
 #include "pictograms.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/faces.h"
 #include "platform/system/caseless_name.h"
 #include "platform/system/help_viewer.h"
 
@@ -44,8 +45,7 @@ const Button kBar[] = {
 } // namespace
 
 void Multim::createButtonBar() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
+    const QFont font = windowFont(QStringLiteral("Arial"), 8);
     for (const Button& b : kBar) {
         auto* button = new CommandButton(this);
         button->setFont(font);

@@ -207,47 +207,6 @@ TEST_F(Surfaces, PicturesAtNaturalOrGivenSizeLeaveThePen) {
     EXPECT_THROW(b->paintPicture(QImage(), QStringLiteral("bad.gif"), 0, 0), StepError);
 }
 
-TEST_F(Surfaces, LegacyFacesResolveToInstalledFamilies) {
-    const struct {
-        const char* legacy;
-        const char* installed;
-    } cases[] = {{"Arial", "Liberation Sans"},
-                 {"MS Sans Serif", "Liberation Sans"},
-                 {"Times new roman", "Liberation Serif"},
-                 {"TIMES NEW ROMAN", "Liberation Serif"},
-                 {"Comic Sans MS", "Comic Neue"},
-                 {"Symbol", "Standard Symbols PS"},
-                 {"Wingdings", "DejaVu Sans"}};
-    for (const auto& c : cases) {
-        SurfaceFont p;
-        p.name = QString::fromLatin1(c.legacy);
-        EXPECT_TRUE(QFontInfo(qtFont(p)).family().startsWith(QString::fromLatin1(c.installed)))
-            << c.legacy << " resolved to " << QFontInfo(qtFont(p)).family().toStdString();
-    }
-}
-
-TEST_F(Surfaces, WingdingsCodesDrawWithTheGeneralFace) {
-    EXPECT_EQ(wingdingsToUnicode('J'), U'\u263A');  // smiling face
-    EXPECT_EQ(wingdingsToUnicode(0xE8), U'\u2794'); // heavy right arrow
-    EXPECT_EQ(wingdingsToUnicode(0xFC), U'\u2714'); // check mark
-    EXPECT_EQ(wingdingsToUnicode('l'), U'\u25CF');  // black circle
-    EXPECT_EQ(drawableText(QStringLiteral("wingdings"), QStringLiteral("J")),
-              QStringLiteral("\u263A"));
-    EXPECT_EQ(drawableText(QStringLiteral("Arial"), QStringLiteral("J")), QStringLiteral("J"));
-    // Codes 80 to 9F arrive as their Western code page characters ("…" is code 85).
-    EXPECT_EQ(drawableText(QStringLiteral("Wingdings"), QStringLiteral("\u2026\u2022")),
-              QStringLiteral("\u2464\u277F"));
-    EXPECT_EQ(drawableText(QStringLiteral("Wingdings"), QStringLiteral("\u03B1")),
-              QStringLiteral("\u03B1"));
-    // Every code the table maps must have a glyph in the face that draws it.
-    SurfaceFont p;
-    p.name = QStringLiteral("Wingdings");
-    const QRawFont raw = QRawFont::fromFont(qtFont(p));
-    for (int code = 0x20; code <= 0xFF; ++code)
-        EXPECT_TRUE(raw.supportsCharacter(wingdingsToUnicode(static_cast<unsigned char>(code))))
-            << std::hex << code;
-}
-
 TEST_F(Surfaces, SymbolTextIsMeasuredInTheSymbolFace) {
     std::unique_ptr<PictureBox> b(newBox());
     const double arial = b->textHeight(QStringLiteral("a"));

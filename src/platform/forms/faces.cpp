@@ -1,57 +1,75 @@
 #include "faces.h"
 
+#include <QRawFont>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 namespace zorv {
 
 namespace {
 
-struct Substitute {
-    const char* legacy;
-    const char* installed;
+// A face and how it is drawn here: the installed families, first choice first, and the line
+// metrics of the face itself, in ems.
+struct Face {
+    const char* name;
+    const char* families[2];
+    double ascent;
+    double descent;
 };
 
-// Metric-compatible where a compatible face exists; the symbol face keeps its own layout.
-constexpr std::array<Substitute, 6> kSubstitutes{{
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"}, // the dialogs' face: a sans face of the same build
-    {"Times new roman", "Liberation Serif"},
-    {"Comic Sans MS", "Comic Neue"},
-    {"Symbol", "Standard Symbols PS"},
-    {"Wingdings", "DejaVu Sans"},
+// Ascents and descents are the faces' published vertical metrics (units of a 2048-unit em)
+// where they are known; the symbol and pictogram faces' are estimates, and the bitmap dialog
+// face's are those of its 8-point size (11 pixels per em, 2 below the baseline).
+constexpr std::array<Face, 7> kFaces{{
+    {"Arial", {"Liberation Sans"}, 1854 / 2048.0, 434 / 2048.0},
+    {"MS Sans Serif", {"Liberation Sans"}, 1.0, 2 / 11.0},
+    {"Times new roman", {"Liberation Serif"}, 1825 / 2048.0, 443 / 2048.0},
+    {"Comic Sans MS", {"Comic Neue"}, 2257 / 2048.0, 597 / 2048.0},
+    {"Symbol", {"Standard Symbols PS"}, 1.0, 0.22},
+    // The pictograms are Unicode symbols: Symbola has them all at the full size of the text;
+    // the general face stands in for anything it lacks.
+    {"Wingdings", {"Symbola", "DejaVu Sans"}, 0.9, 0.21},
+    {"Verdana", {"DejaVu Sans"}, 2059 / 2048.0, 430 / 2048.0},
 }};
 
-// Codes 20 to FF of the pictogram face, each to a character the general face draws: the
-// standard Unicode equivalent where that face has it, else the nearest shape it has.
+// Codes 20 to FF of the pictogram face, each to its standard Unicode character (most of them
+// encoded for this very face); code FF, the window-pane logo, has none and takes the nearest
+// shape.
 constexpr std::array<char32_t, 224> kWingdings{
-    0x0020, 0x270F, 0x2702, 0x2701,  0x221E, 0x266A, 0x2637, 0x2020, // 20
-    0x260E, 0x2706, 0x2709, 0x2709,  0x2709, 0x2709, 0x2709, 0x2709, // 28
-    0x25AD, 0x25B1, 0x25AF, 0x25AF,  0x2750, 0x25A4, 0x22C8, 0x2328, // 30
-    0x25AF, 0x25C9, 0x25AD, 0x25AC,  0x25A3, 0x25A3, 0x2707, 0x270D, // 38
-    0x270D, 0x270C, 0x270C, 0x261D,  0x261F, 0x261C, 0x261E, 0x261D, // 40
-    0x261F, 0x270C, 0x263A, 0x1F610, 0x2639, 0x25CF, 0x2620, 0x2690, // 48
-    0x2691, 0x2708, 0x263C, 0x25CA,  0x2744, 0x271D, 0x271E, 0x2719, // 50
-    0x2720, 0x2721, 0x262A, 0x262F,  0x262C, 0x2638, 0x2648, 0x2649, // 58
-    0x264A, 0x264B, 0x264C, 0x264D,  0x264E, 0x264F, 0x2650, 0x2651, // 60
-    0x2652, 0x2653, 0x0026, 0x0026,  0x25CF, 0x274D, 0x25A0, 0x25A1, // 68
-    0x25A1, 0x2751, 0x2752, 0x29EB,  0x29EB, 0x25C6, 0x2756, 0x25C6, // 70
-    0x2327, 0x2196, 0x2318, 0x2740,  0x273F, 0x275D, 0x275E, 0x25AF, // 78
-    0x0030, 0x2460, 0x2461, 0x2462,  0x2463, 0x2464, 0x2465, 0x2466, // 80
-    0x2467, 0x2468, 0x2469, 0x25CF,  0x2776, 0x2777, 0x2778, 0x2779, // 88
-    0x277A, 0x277B, 0x277C, 0x277D,  0x277E, 0x277F, 0x2767, 0x2619, // 90
-    0x2619, 0x2767, 0x2767, 0x2619,  0x2619, 0x2767, 0x00B7, 0x2022, // 98
-    0x25AA, 0x25CB, 0x25EF, 0x25EF,  0x25C9, 0x25CE, 0x274D, 0x25AA, // A0
-    0x25FB, 0x25B2, 0x2726, 0x2605,  0x2736, 0x2734, 0x2739, 0x2735, // A8
-    0x25A3, 0x2295, 0x25C7, 0x2311,  0x003F, 0x272A, 0x2730, 0x25F7, // B0
-    0x25F7, 0x25F7, 0x25F6, 0x25F6,  0x25F6, 0x25F5, 0x25F5, 0x25F5, // B8
-    0x25F4, 0x25F4, 0x25F4, 0x21B2,  0x21B3, 0x21B0, 0x21B1, 0x21B0, // C0
-    0x21B1, 0x21B2, 0x21B3, 0x25A9,  0x25A3, 0x2766, 0x2766, 0x2766, // C8
-    0x2766, 0x2766, 0x2766, 0x2766,  0x2766, 0x232B, 0x2326, 0x25C4, // D0
-    0x27A2, 0x25B2, 0x25BC, 0x21E6,  0x27B2, 0x21E7, 0x21E9, 0x2190, // D8
-    0x2192, 0x2191, 0x2193, 0x2196,  0x2197, 0x2199, 0x2198, 0x2B05, // E0
-    0x2794, 0x2B06, 0x2B07, 0x2B09,  0x2B08, 0x2B0B, 0x2B0A, 0x21E6, // E8
-    0x21E8, 0x21E7, 0x21E9, 0x2B04,  0x21F3, 0x2B01, 0x2B00, 0x2B03, // F0
-    0x2B02, 0x25AD, 0x25AB, 0x2717,  0x2714, 0x2612, 0x2611, 0x229E, // F8
+    0x00020, 0x1F589, 0x02702, 0x02701, 0x1F453, 0x1F56D, 0x1F56E, 0x1F56F, // 20
+    0x1F57F, 0x02706, 0x1F582, 0x1F583, 0x1F4EA, 0x1F4EB, 0x1F4EC, 0x1F4ED, // 28
+    0x1F5C0, 0x1F5C1, 0x1F5CE, 0x1F5CF, 0x1F5D0, 0x1F5C4, 0x0231B, 0x1F5AE, // 30
+    0x1F5B0, 0x1F5B2, 0x1F5B3, 0x1F5B4, 0x1F5AB, 0x1F5AC, 0x02707, 0x0270D, // 38
+    0x1F58E, 0x0270C, 0x1F44C, 0x1F44D, 0x1F44E, 0x0261C, 0x0261E, 0x0261D, // 40
+    0x0261F, 0x1F590, 0x0263A, 0x1F610, 0x02639, 0x1F4A3, 0x02620, 0x1F3F3, // 48
+    0x1F3F1, 0x02708, 0x0263C, 0x1F4A7, 0x02744, 0x1F546, 0x0271E, 0x1F548, // 50
+    0x02720, 0x02721, 0x0262A, 0x0262F, 0x1F549, 0x02638, 0x02648, 0x02649, // 58
+    0x0264A, 0x0264B, 0x0264C, 0x0264D, 0x0264E, 0x0264F, 0x02650, 0x02651, // 60
+    0x02652, 0x02653, 0x1F670, 0x1F675, 0x025CF, 0x1F53E, 0x025A0, 0x025A1, // 68
+    0x1F790, 0x02751, 0x02752, 0x02B27, 0x029EB, 0x025C6, 0x02756, 0x02B25, // 70
+    0x02327, 0x02BB9, 0x02318, 0x1F3F5, 0x1F3F6, 0x1F676, 0x1F677, 0x025AF, // 78
+    0x024EA, 0x02460, 0x02461, 0x02462, 0x02463, 0x02464, 0x02465, 0x02466, // 80
+    0x02467, 0x02468, 0x02469, 0x024FF, 0x02776, 0x02777, 0x02778, 0x02779, // 88
+    0x0277A, 0x0277B, 0x0277C, 0x0277D, 0x0277E, 0x0277F, 0x1F662, 0x1F660, // 90
+    0x1F661, 0x1F663, 0x1F65E, 0x1F65C, 0x1F65D, 0x1F65F, 0x000B7, 0x02022, // 98
+    0x025AA, 0x026AA, 0x1F786, 0x1F788, 0x025C9, 0x025CE, 0x1F53F, 0x025AA, // A0
+    0x025FB, 0x1F7C2, 0x02726, 0x02605, 0x02736, 0x02734, 0x02739, 0x02735, // A8
+    0x02BD0, 0x02316, 0x027E1, 0x02311, 0x02BD1, 0x0272A, 0x02730, 0x1F550, // B0
+    0x1F551, 0x1F552, 0x1F553, 0x1F554, 0x1F555, 0x1F556, 0x1F557, 0x1F558, // B8
+    0x1F559, 0x1F55A, 0x1F55B, 0x02BB0, 0x02BB1, 0x02BB2, 0x02BB3, 0x02BB4, // C0
+    0x02BB5, 0x02BB6, 0x02BB7, 0x1F66A, 0x1F66B, 0x1F655, 0x1F654, 0x1F657, // C8
+    0x1F656, 0x1F650, 0x1F651, 0x1F653, 0x1F652, 0x0232B, 0x02326, 0x02B98, // D0
+    0x02B9A, 0x02B99, 0x02B9B, 0x02B88, 0x02B8A, 0x02B89, 0x02B8B, 0x1F868, // D8
+    0x1F86A, 0x1F869, 0x1F86B, 0x1F86C, 0x1F86D, 0x1F86F, 0x1F86E, 0x1F878, // E0
+    0x1F87A, 0x1F879, 0x1F87B, 0x1F87C, 0x1F87D, 0x1F87F, 0x1F87E, 0x021E6, // E8
+    0x021E8, 0x021E7, 0x021E9, 0x02B04, 0x021F3, 0x02B01, 0x02B00, 0x02B03, // F0
+    0x02B02, 0x1F8AC, 0x1F8AD, 0x1F5F6, 0x02714, 0x1F5F7, 0x1F5F9, 0x0229E, // F8
 };
 
 // Codes 80 to 9F of the Windows Western code page: text stored in that code page reaches us
@@ -69,25 +87,78 @@ int legacyCode(char16_t u) {
     return -1;
 }
 
-bool isFace(const QString& face, const char* legacy) {
-    return face.compare(QLatin1String(legacy), Qt::CaseInsensitive) == 0;
+const Face* findFace(const QString& name) {
+    for (const Face& f : kFaces)
+        if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+// A face the table does not know keeps the proportions of the family that draws it.
+std::pair<double, double> installedProportions(const QFont& font) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::pair<double, double>> known;
+    const std::string key = font.family().toStdString();
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = known.find(key);
+    if (it == known.end()) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        const double em = raw.pixelSize() > 0 ? raw.pixelSize() : 1;
+        it = known.emplace(key, std::pair{raw.ascent() / em, raw.descent() / em}).first;
+    }
+    return it->second;
+}
+
+// Whole dots, up: a part that comes out whole stays as it is.
+int dotsUp(double dots) {
+    return static_cast<int>(std::ceil(dots - 1e-6));
 }
 
 } // namespace
 
 QString installedFamily(const QString& face) {
-    for (const auto& s : kSubstitutes)
-        if (isFace(face, s.legacy)) return QString::fromLatin1(s.installed);
+    if (const Face* f = findFace(face)) return QString::fromLatin1(f->families[0]);
     return face;
 }
 
 QFont qtFont(const SurfaceFont& wanted) {
-    QFont font(installedFamily(wanted.name));
+    QFont font;
+    if (const Face* f = findFace(wanted.name)) {
+        QStringList families;
+        for (const char* family : f->families)
+            if (family) families << QString::fromLatin1(family);
+        font.setFamilies(families);
+    } else {
+        font.setFamily(wanted.name);
+    }
     font.setPointSizeF(wanted.size);
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setUnderline(wanted.underline);
     return font;
+}
+
+QFont windowFont(const QString& face, double points) {
+    SurfaceFont f;
+    f.name = face;
+    f.size = points;
+    return qtFont(f);
+}
+
+LineMetrics lineMetrics(const SurfaceFont& font, double dotsPerInch) {
+    // Sizes are set in whole pixels per em, as the text is drawn.
+    const double em = std::max(1.0, std::round(font.size * dotsPerInch / 72.0));
+    double ascent = 0;
+    double descent = 0;
+    if (const Face* f = findFace(font.name)) {
+        ascent = f->ascent;
+        descent = f->descent;
+    } else {
+        std::tie(ascent, descent) = installedProportions(qtFont(font));
+    }
+    LineMetrics m;
+    m.ascent = dotsUp(ascent * em);
+    m.height = m.ascent + dotsUp(descent * em);
+    return m;
 }
 
 char32_t wingdingsToUnicode(unsigned char code) {
@@ -96,7 +167,7 @@ char32_t wingdingsToUnicode(unsigned char code) {
 }
 
 bool isPictogramFace(const QString& face) {
-    return isFace(face, "Wingdings");
+    return face.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0;
 }
 
 QString drawableText(const QString& face, const QString& text) {

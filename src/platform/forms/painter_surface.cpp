@@ -56,7 +56,9 @@ const PainterSurface::ResolvedFont& PainterSurface::resolve() {
     if (it == resolved_.end()) {
         if (resolved_.size() >= 32) resolved_.clear();
         const QFont font = qtFont(wanted);
-        resolved_.push_back({wanted, font, QFontMetricsF(font, measureDevice())});
+        const QPaintDevice* device = measureDevice();
+        resolved_.push_back({wanted, font, QFontMetricsF(font, device),
+                             lineMetrics(wanted, device->logicalDpiY())});
         it = resolved_.end() - 1;
     }
     current_ = &*it;
@@ -70,7 +72,7 @@ double PainterSurface::textWidth(const QString& text) {
 }
 
 double PainterSurface::textHeight(const QString&) {
-    return metrics().height() * twipsPerDotY();
+    return resolve().line.height * twipsPerDotY();
 }
 
 QPainter& PainterSurface::painter() {
@@ -138,7 +140,9 @@ void PainterSurface::print(const QString& text, bool lineEnd) {
         DrawOp op;
         op.kind = DrawOp::Kind::Text;
         const ResolvedFont& f = resolve();
-        op.a = QPointF(dotX(currentX()), dotY(currentY()) + f.metrics.ascent());
+        // The baseline lies the face's own ascent below the pen, on a whole dot: text and a
+        // label placed at the same pen share it.
+        op.a = QPointF(dotX(currentX()), std::round(dotY(currentY())) + f.line.ascent);
         op.colour = qtColour(foreColor());
         op.text = shown(text);
         op.font = f.font;

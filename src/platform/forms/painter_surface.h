@@ -77,7 +77,8 @@ private:
     struct ResolvedFont {
         SurfaceFont surfaceFont;
         QFont font;
-        QFontMetricsF metrics;
+        QFontMetricsF metrics; // widths
+        LineMetrics line;      // the face's own line, in dots of the device
     };
 
     const ResolvedFont& resolve();

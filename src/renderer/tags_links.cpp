@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/resume.h"
+#include "platform/forms/access_key.h"
 #include "renderer/render_host.h"
 
 #include <algorithm>
@@ -71,7 +72,8 @@ void printCaption(const QString& caption) {
     const double y = s.currentY();
     double width = 0;
     double dy = 0;
-    for (const QString& line : caption.split(kCrLf)) {
+    // The caption as the label shows it: its access marks are not text.
+    for (const QString& line : accessMarked(caption).text.split(kCrLf)) {
         step([&] {
             s.setCurrentX(x);
             s.setCurrentY(y + dy);

@@ -140,9 +140,8 @@ void Multim::createControls() {
 
     Labelvastelune = new Label(this);
     Labelvastelune->setObjectName(QStringLiteral("Labelvastelune"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(18);
-    Labelvastelune->setFont(f);
+    Labelvastelune->setFontName(QStringLiteral("Arial"));
+    Labelvastelune->setFontSize(18);
     Labelvastelune->setForeColor(0x000000);
     Labelvastelune->setCaption(QStringLiteral("Initialisation"));
 

@@ -2,6 +2,7 @@
 // follows, the floating menu, and the hover emphasis.
 #include "links_fixture.h"
 
+#include "platform/forms/access_key.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -58,7 +59,12 @@ protected:
                {"40", "4", plein},
                {"41", "5", menus},
                {"42", "6", markupOf({"##LIERF03", "##LIERI01flottant", "¶"})},
-               {"43", "7", markupOf({"##OBJTIT", "##LIERTau titre#PAG012", "##OBJPRINCIPAL"})}});
+               {"43", "7", markupOf({"##OBJTIT", "##LIERTau titre#PAG012", "##OBJPRINCIPAL"})},
+               // The second line starts a quarter line lower: on no whole pixel.
+               {"44", "8",
+                markupOf({"##SI12", "mx ", "##LIERTmx#PAG012", " mx¶", "##DECAB2DEF", "mx ",
+                          "##LIERTmx#PAG012", " mx¶", "##LIERTSciences && vie#PAG012", " ",
+                          "##LIERT&Voir#PAG030", " ", "##LIERTVoir#PAG030", "¶"})}});
     }
 };
 
@@ -111,6 +117,72 @@ TEST_F(Links, IconLinkShowsItsPictureAndItsClickFollowsItsTag) {
     EXPECT_EQ(v.shownPage(), QStringLiteral("30"));
     EXPECT_EQ(icon->mousePointer(), pointers::Link);
     EXPECT_FALSE(icon->isVisible());
+}
+
+// The label's text and the text printed beside it, in the same face and size, stand on one
+// baseline, also on a line whose pen lies between two pixels.
+TEST_F(Links, LabelTextSharesTheBaselineOfThePrintedText) {
+    showPage(44);
+    const QImage page = m->PictureTEXTE->grab().toImage();
+    const auto inkBottom = [&](QRect area) {
+        int bottom = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 160) bottom = y;
+        return bottom;
+    };
+    for (Label* link : {m->Labelien[0], m->Labelien[1]}) {
+        const QRect label = link->geometry();
+        ASSERT_TRUE(link->isVisible());
+        const int printed = inkBottom(QRect(0, label.top(), label.left(), label.height()));
+        ASSERT_GE(printed, 0);
+        EXPECT_EQ(inkBottom(label), printed) << "label at " << label.top();
+    }
+    // The second line's pen, a line and a quarter down, lies between two pixels.
+    EXPECT_NE(std::fmod(1.25 * m->PictureTEXTE->textHeight(QStringLiteral("Wq")) / 15, 1.0), 0);
+}
+
+// As the platform's labels did: "&&" shows one "&", a lone "&" marks the letter after it,
+// which is underlined and takes no room of its own.
+TEST_F(Links, AmpersandsOfACaptionMarkItsAccessLetter) {
+    const struct {
+        const char* caption;
+        const char* shown;
+        int letter;
+    } cases[] = {{"Sciences && vie", "Sciences & vie", -1},
+                 {"&Voir", "Voir", 0},
+                 {"S&uivant", "Suivant", 1},
+                 {"fin&", "fin", -1},
+                 {"a&b&c", "abc", 1},
+                 {"&&&x", "&x", 1}};
+    for (const auto& c : cases) {
+        const AccessMarked a = accessMarked(QString::fromUtf8(c.caption));
+        EXPECT_EQ(a.text, QString::fromUtf8(c.shown)) << c.caption;
+        EXPECT_EQ(a.letter, c.letter) << c.caption;
+    }
+
+    showPage(44);
+    const Label* sciences = m->Labelien[2];
+    Label* marked = m->Labelien[3];
+    Label* plain = m->Labelien[4];
+    EXPECT_EQ(sciences->caption(), QStringLiteral("Sciences && vie"));
+    EXPECT_NEAR(sciences->width(),
+                m->PictureTEXTE->textWidth(QStringLiteral("Sciences & vie")) / 15, 1);
+    EXPECT_EQ(marked->size(), plain->size());
+    // The underline of the V is the only difference between the two.
+    const QImage a = marked->grab().toImage();
+    const QImage b = plain->grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0, rightOfTheV = 0;
+    const int v = static_cast<int>(m->PictureTEXTE->textWidth(QStringLiteral("V")) / 15);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++differing;
+                if (x > v + 1) ++rightOfTheV;
+            }
+    EXPECT_GT(differing, 3);
+    EXPECT_EQ(rightOfTheV, 0);
 }
 
 TEST_F(Links, TwoLineCaptionMakesALabelTwoLinesHigh) {

@@ -1,10 +1,23 @@
 #include "label.h"
 
+#include "access_key.h"
+#include "faces.h"
 #include "mouse_pointer.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
 
 namespace zorv {
+
+namespace {
+
+// The windows measure in pixels of a 96-dpi screen, as the picture boxes draw.
+constexpr double kScreenDpi = 96;
+
+} // namespace
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -14,6 +27,11 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setMargin(0);
     setIndent(0);
     setContentsMargins(0, 0, 0, 0);
+    // The windows' own face until the label is given another.
+    QFont f = font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8);
+    setFont(f);
 }
 
 void Label::setCaption(const QString& caption) {
@@ -66,6 +84,62 @@ void Label::setFontUnderline(bool on) {
     QFont f = font();
     f.setUnderline(on);
     setFontAndSize(f);
+}
+
+SurfaceFont Label::surfaceFont() const {
+    const QFont& f = font();
+    SurfaceFont s;
+    s.name = f.family();
+    s.size = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / kScreenDpi;
+    s.bold = f.bold();
+    s.italic = f.italic();
+    s.underline = f.underline();
+    return s;
+}
+
+QStringList Label::lines() const {
+    QStringList out = text().split(u'\n');
+    for (QString& line : out)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return out;
+}
+
+QSize Label::sizeHint() const {
+    const SurfaceFont sf = surfaceFont();
+    const QFontMetricsF fm(qtFont(sf), this);
+    const QStringList all = lines();
+    double width = 0;
+    for (const QString& line : all)
+        width =
+            std::max(width, fm.horizontalAdvance(drawableText(sf.name, accessMarked(line).text)));
+    const int lineHeight = lineMetrics(sf, kScreenDpi).height;
+    return QSize(static_cast<int>(std::ceil(width)), lineHeight * static_cast<int>(all.size()));
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    const SurfaceFont sf = surfaceFont();
+    const QFont qf = qtFont(sf);
+    const QFontMetricsF fm(qf, this);
+    const LineMetrics m = lineMetrics(sf, kScreenDpi);
+    const QColor colour =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    QPainter p(this);
+    p.setFont(qf);
+    p.setPen(colour);
+    int baseline = m.ascent;
+    for (const QString& line : lines()) {
+        const AccessMarked shown = accessMarked(line);
+        p.drawText(QPointF(0, baseline), drawableText(sf.name, shown.text));
+        if (shown.letter >= 0) {
+            const double x =
+                fm.horizontalAdvance(drawableText(sf.name, shown.text.left(shown.letter)));
+            const double w =
+                fm.horizontalAdvance(drawableText(sf.name, shown.text.mid(shown.letter, 1)));
+            p.fillRect(QRectF(x, baseline + fm.underlinePos(), w, std::max(1.0, fm.lineWidth())),
+                       colour);
+        }
+        baseline += m.height;
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,11 @@
 #pragma once
 // A label: a caption on a transparent background that sizes itself to its caption, with a tag,
-// a mouse pointer and click and mouse-move events.
+// a mouse pointer and click and mouse-move events. The caption is drawn in its face's own line
+// metrics, one line per CR LF, with its access key marked, so that a label placed at a
+// surface's pen shares the baseline of text printed there.
 #include "platform/forms/scripted_control.h"
 #include "platform/forms/single_click.h"
+#include "platform/forms/surface.h"
 
 #include <QLabel>
 
@@ -24,12 +27,17 @@ public:
     // Legacy colour 0x00BBGGRR.
     void setForeColor(unsigned colour);
 
-    // Font members as one writes them one at a time; each re-sizes the label.
+    // Font members as one writes them one at a time; each re-sizes the label. The face is a
+    // face name of the course or the windows, resolved as the surfaces resolve it.
     void setFontSize(double points);
     void setFontName(const QString& name);
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
+
+    // The size the caption takes: its widest line, and as many lines as it has.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // ScriptedControl: Caption and Tag besides the common ones.
     QWidget* controlWidget() override { return this; }
@@ -41,6 +49,7 @@ signals:
     void mouseMoved();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -48,6 +57,8 @@ protected:
 
 private:
     void setFontAndSize(const QFont& f);
+    SurfaceFont surfaceFont() const;
+    QStringList lines() const;
     int pointer_ = 0;
     SingleClick click_;
 };

@@ -1,5 +1,7 @@
 #include "scripted_control.h"
 
+#include "access_key.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -125,15 +127,8 @@ void ScriptedControl::scriptChoose(int) {
 }
 
 QChar accessLetter(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&') continue;
-        if (caption[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return caption[i + 1];
-    }
-    return {};
+    const AccessMarked marked = accessMarked(caption);
+    return marked.letter < 0 ? QChar() : marked.text[marked.letter];
 }
 
 } // namespace zorv

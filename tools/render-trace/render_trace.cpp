@@ -4,9 +4,6 @@
 // files render one after the other, the renderer state carrying over as between pages.
 #include "trace_run.h"
 
-#include "platform/system/program_folder.h"
-
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
@@ -19,27 +16,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     zorv::TraceOptions options;
     QStringList files;
-    const QStringList args = app.arguments().mid(1);
-    bool bad = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--print")) {
-            options.printing = true;
-        } else if (a == QLatin1String("--program") && i + 1 < args.size()) {
-            options.programFolder = zorv::withSeparator(QDir(args[++i]).absolutePath());
-        } else if (a == QLatin1String("--drive") && i + 1 < args.size()) {
-            // L=DIR: DIR plays the root of drive L.
-            const QString d = args[++i];
-            if (d.size() < 3 || d[1] != u'=' || !d[0].isLetter() || d[0].unicode() > 127)
-                bad = true;
-            else
-                options.drives.set(static_cast<char>(d[0].toUpper().unicode()),
-                                   QDir(d.mid(2)).absolutePath());
-        } else {
-            files << a;
-        }
-    }
-    if (files.isEmpty() || bad) {
+    const bool good = zorv::readTraceOptions(app.arguments().mid(1), options, files);
+    if (files.isEmpty() || !good) {
         std::fprintf(stderr, "usage: render-trace [--print] [--program DIR] [--drive L=DIR]... "
                              "FILE...\n");
         return 2;

@@ -1,14 +1,19 @@
 #include "trace_run.h"
 
+#include "paper_image.h"
 #include "trace_images.h"
 #include "trace_links.h"
 
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/recording/recording_surface.h"
+#include "platform/system/program_folder.h"
 #include "renderer/render.h"
 #include "renderer/render_host.h"
 #include "renderer/render_state.h"
+
+#include <QDir>
+#include <QPrinter>
 
 #include <functional>
 
@@ -72,6 +77,42 @@ QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
                          traceTwips(drawn->currentY()), QString::number(e.FinPage)));
     });
     return log.text();
+}
+
+QImage printMarkup(const QByteArray& markup, TraceOptions options) {
+    options.printing = true;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat); // never started: the sheet is an image
+    printer.setResolution(kPaperDotsPerInch);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QSizeF(600 / 96.0, 297 / 25.4), QPageSize::Inch));
+    PaperImage paper(printer);
+    Page form(markup);
+    render(paper, form, options, nullptr, [](const EtatRendu&) {});
+    paper.endDoc();
+    return paper.drawn();
+}
+
+bool readTraceOptions(const QStringList& args, TraceOptions& options, QStringList& files) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--print")) {
+            options.printing = true;
+        } else if (a == QLatin1String("--program")) {
+            if (++i >= args.size()) return false;
+            options.programFolder = withSeparator(QDir(args[i]).absolutePath());
+        } else if (a == QLatin1String("--drive")) {
+            if (++i >= args.size()) return false;
+            const QString& d = args[i];
+            if (d.size() < 3 || d[1] != u'=' || !d[0].isLetter() || d[0].unicode() > 127)
+                return false;
+            options.drives.set(static_cast<char>(d[0].toUpper().unicode()),
+                               QDir(d.mid(2)).absolutePath());
+        } else {
+            files << a;
+        }
+    }
+    return true;
 }
 
 QImage drawMarkup(const QByteArray& markup, const TraceOptions& options) {

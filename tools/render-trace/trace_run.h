@@ -28,4 +28,16 @@ QString traceMarkup(const QByteArray& markup, const TraceOptions& options = {});
 // the box's kept drawing once the rendering has set its height.
 QImage drawMarkup(const QByteArray& markup, const TraceOptions& options = {});
 
+// The same page as printing draws it, on paper at the printer's resolution: a sheet of 600
+// dots per inch as wide as the printed column (600 screen pixels) and as high as an A4 sheet,
+// white, cut below the last dot drawn. Printing options are implied. A null image when nothing
+// was drawn.
+QImage printMarkup(const QByteArray& markup, TraceOptions options = {});
+inline constexpr int kPaperDotsPerInch = 600;
+
+// The options the tools share, read from their arguments: --print, --program DIR and
+// --drive L=DIR (DIR plays the root of drive L; the option may be repeated). Other arguments
+// are the files. False when an option is malformed or lacks its value.
+bool readTraceOptions(const QStringList& args, TraceOptions& options, QStringList& files);
+
 } // namespace zorv

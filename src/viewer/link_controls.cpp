@@ -97,7 +97,8 @@ void PictureLink::setVisible(bool visible) {
 void PictureLink::setPicture(int list, int number) {
     const QImage image = renderHost().listImage(list, number);
     if (image.isNull()) throw StepError("no such picture in the list");
-    image_->setPicture(QPixmap::fromImage(image));
+    image_->setPicture(QPixmap::fromImage(image),
+                       QStringLiteral("ImageList%1(%2)").arg(list).arg(number));
 }
 
 void PictureLink::setToolTipText(const QString& tip) {

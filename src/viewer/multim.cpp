@@ -123,7 +123,7 @@ void Multim::createControls() {
     // The link-control pools sit in the text frame until the renderer claims them.
     for (std::size_t i = 0; i < Labelien.size(); ++i) {
         auto* l = new Label(frameqz);
-        l->setObjectName(QStringLiteral("Labelien%1").arg(i));
+        setControlName(*l, QStringLiteral("Labelien"), static_cast<int>(i));
         l->hide();
         Labelien[i] = l;
         textLinks_[i] = std::make_unique<TextLink>(l);
@@ -131,7 +131,7 @@ void Multim::createControls() {
     Labelien[0]->setMousePointer(pointers::Link);
     for (std::size_t i = 0; i < Imagelien.size(); ++i) {
         auto* im = new Image(frameqz);
-        im->setObjectName(QStringLiteral("Imagelien%1").arg(i));
+        setControlName(*im, QStringLiteral("Imagelien"), static_cast<int>(i));
         im->setMousePointer(pointers::Link);
         im->hide();
         Imagelien[i] = im;

@@ -46,14 +46,7 @@ PropertyValue Form::legacyProperty(const QString& name, const std::vector<double
         const Qt::WindowStates s = windowState();
         return PropertyValue::of(s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0);
     }
-    if (name == QLatin1String("Point")) {
-        if (args.size() != 2) throw ScriptError{QStringLiteral("Point takes X and Y")};
-        const QImage shown = grab().toImage();
-        const QPoint p(static_cast<int>(args[0]), static_cast<int>(args[1]));
-        if (!shown.rect().contains(p)) throw ScriptError{QStringLiteral("outside the window")};
-        const QColor c = shown.pixelColor(p);
-        return PropertyValue::ofColour(rgb(c.red(), c.green(), c.blue()));
-    }
+    if (name == QLatin1String("Point")) return shownPixel(*this, args);
     return ScriptedControl::legacyProperty(name, args);
 }
 

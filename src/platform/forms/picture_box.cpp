@@ -138,14 +138,7 @@ const QImage& PictureBox::image() {
 }
 
 PropertyValue PictureBox::legacyProperty(const QString& name, const std::vector<double>& args) {
-    if (name == QLatin1String("Point")) {
-        if (args.size() != 2) throw ScriptError{QStringLiteral("Point takes X and Y")};
-        const QImage shown = grab().toImage();
-        const QPoint p(static_cast<int>(args[0]), static_cast<int>(args[1]));
-        if (!shown.rect().contains(p)) throw ScriptError{QStringLiteral("outside the box")};
-        const QColor c = shown.pixelColor(p);
-        return PropertyValue::ofColour(rgb(c.red(), c.green(), c.blue()));
-    }
+    if (name == QLatin1String("Point")) return shownPixel(*this, args);
     return ScriptedControl::legacyProperty(name, args);
 }
 

@@ -1,5 +1,6 @@
 #include "popup_menu.h"
 
+#include "platform/forms/scripted_control.h"
 #include "platform/window_watch.h"
 
 #include <QAction>
@@ -21,8 +22,7 @@ PopupMenu::~PopupMenu() {
 int PopupMenu::addEntry(const QString& name) {
     const int j = count();
     QAction* a = menu_->addAction(QString());
-    a->setObjectName(name);
-    a->setProperty("index", j);
+    setControlName(*a, name, j);
     a->setVisible(false);
     connect(a, &QAction::triggered, this, [this, j] { emit chosen(j); });
     entries_.push_back(a);

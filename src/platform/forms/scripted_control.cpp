@@ -3,8 +3,11 @@
 #include "access_key.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QVariant>
 #include <QWidget>
 
 namespace zorv {
@@ -55,6 +58,15 @@ bool enabledFlag(const QWidget& w) {
     return !w.testAttribute(Qt::WA_ForceDisabled);
 }
 
+PropertyValue shownPixel(QWidget& w, const std::vector<double>& args) {
+    if (args.size() != 2) throw ScriptError{QStringLiteral("Point takes X and Y")};
+    const QImage shown = w.grab().toImage();
+    const QPoint p(static_cast<int>(args[0]), static_cast<int>(args[1]));
+    if (!shown.rect().contains(p)) throw ScriptError{QStringLiteral("the point lies outside")};
+    const QColor c = shown.pixelColor(p);
+    return PropertyValue::ofColour(rgb(c.red(), c.green(), c.blue()));
+}
+
 PropertyValue ScriptedControl::legacyProperty(const QString& name, const std::vector<double>&) {
     QWidget& w = widgetOf(*this);
     const double scale = 15 / containerScale(w);
@@ -72,6 +84,10 @@ PropertyValue ScriptedControl::legacyProperty(const QString& name, const std::ve
         return PropertyValue::ofColour(rgb(c.red(), c.green(), c.blue()));
     }
     if (name == QLatin1String("FontBold")) return PropertyValue::ofBool(w.font().bold());
+    if (name == QLatin1String("FontItalic")) return PropertyValue::ofBool(w.font().italic());
+    if (name == QLatin1String("FontUnderline")) return PropertyValue::ofBool(w.font().underline());
+    if (name == QLatin1String("FontSize")) return PropertyValue::of(w.font().pointSizeF());
+    if (name == QLatin1String("FontName")) return PropertyValue::of(w.font().family());
     throw ScriptError{QStringLiteral("the control has no property %1").arg(name)};
 }
 
@@ -124,6 +140,16 @@ void ScriptedControl::scriptKey(const QString& key) {
 
 void ScriptedControl::scriptChoose(int) {
     throw ScriptError{QStringLiteral("the control is no list")};
+}
+
+void setControlName(QObject& control, const QString& name, int index) {
+    control.setObjectName(name);
+    if (index >= 0) control.setProperty("index", index);
+}
+
+int controlIndex(const QObject& control) {
+    const QVariant v = control.property("index");
+    return v.isValid() ? v.toInt() : -1;
 }
 
 QChar accessLetter(const QString& caption) {

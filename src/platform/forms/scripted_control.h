@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace zorv {
@@ -39,6 +40,8 @@ struct ScriptError {
 bool visibleFlag(const QWidget& w);
 // The legacy Enabled: the control's own flag (a disabled container does not clear it).
 bool enabledFlag(const QWidget& w);
+// Point(X, Y): the colour of the widget's pixel X, Y as shown, its controls over it.
+PropertyValue shownPixel(QWidget& w, const std::vector<double>& args);
 
 class ScriptedControl {
 public:
@@ -50,7 +53,8 @@ public:
     // The legacy property `name` with its arguments (List(i): {i}; Point(X, Y): {X, Y}).
     // Throws ScriptError for a property the control lacks or an element out of range. The
     // base answers Visible, Enabled, Left, Top, Width, Height (in the units of the
-    // container), ToolTipText, MousePointer, ForeColor and FontBold.
+    // container), ToolTipText, MousePointer, ForeColor, FontBold, FontItalic, FontUnderline,
+    // FontSize and FontName.
     virtual PropertyValue legacyProperty(const QString& name, const std::vector<double>& args);
 
     // Twips per unit of the scale this control places its own controls in (a container):
@@ -76,6 +80,12 @@ public:
     // Selects entry n (from 0) of a list. Throws ScriptError: the control is no list.
     virtual void scriptChoose(int n);
 };
+
+// Names a control as the window's layout does: `name`, and for an element of a control array
+// its index (property "index"), so that scripts find it as name(index).
+void setControlName(QObject& control, const QString& name, int index = -1);
+// The index of a control-array element, -1 for a control that is not one.
+int controlIndex(const QObject& control);
 
 // The access letter marked in a caption ("C&himie": 'h'; "&&" marks none), or a null QChar.
 QChar accessLetter(const QString& caption);

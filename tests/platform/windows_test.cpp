@@ -7,8 +7,10 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/popup_menu.h"
 #include "platform/forms/timer.h"
+#include "platform/media/timers_clock.h"
 #include "platform/recording/recording_services.h"
 
+#include <QEventLoop>
 #include <QMenu>
 #include <QTimer>
 
@@ -174,6 +176,40 @@ TEST_F(Windows, TimerTicksExactlyWhenTheClockPassesTheirTime) {
     t.setEnabled(true);
     t.setInterval(0);
     EXPECT_FALSE(clock.ticking());
+}
+
+TEST_F(Windows, TheVideoClockOnTheScriptsClockIsSteppedAndCallsOnce) {
+    TimersClock video(recorded.clock);
+    EXPECT_TRUE(video.stepped());
+    std::vector<std::int64_t> calls;
+    video.callAt(200, [&] { calls.push_back(video.now()); });
+    video.callAt(300, [&] { // replaces the call set before
+        calls.push_back(video.now());
+        video.callAt(video.now(), [&] { calls.push_back(-video.now()); }); // due at once
+    });
+    while (recorded.clock.fireNext(1000)) {
+    }
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{300, -300}));
+    video.callAt(500, [&] { calls.push_back(500); });
+    video.cancel();
+    EXPECT_FALSE(recorded.clock.fireNext(10000));
+}
+
+TEST_F(Windows, LoopTimersMayBeDroppedFromTheirOwnTick) {
+    LoopTimers loop;
+    EXPECT_FALSE(loop.manual());
+    std::unique_ptr<Timers::Ticket> ticket;
+    int ticks = 0;
+    QEventLoop wait;
+    ticket = loop.every(1, [&] {
+        if (++ticks == 2) {
+            ticket.reset();
+            QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(5000, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(Windows, VisibleIsTheControlsOwnFlag) {

@@ -25,7 +25,7 @@ enum class Key : std::uint8_t {
 };
 // clang-format on
 
-// A face a key or the window is drawn in, by its legacy name.
+// A face a key or the window is drawn in, by the name the windows give it.
 struct KeyFont {
     const char* face;
     double points;

@@ -8,8 +8,8 @@ namespace zorv {
 
 struct CodeLien {
     // True when the code begins with the prefix, compared exactly.
-    static bool hasPrefix(QStringView code, QStringView prefixe) {
-        return code.startsWith(prefixe, Qt::CaseSensitive);
+    static bool hasPrefix(QStringView code, QStringView prefix) {
+        return code.startsWith(prefix, Qt::CaseSensitive);
     }
     // Leading number of the last three characters (the whole code when shorter); callers
     // store it in the field width their prefix names, which rounds it and may overflow.

@@ -25,7 +25,7 @@ struct Scan {
 
 Scan scanNumber(std::string_view text) {
     // Blanks are skipped wherever they stand inside the number ("- 1 2" reads -12), as the
-    // legacy runtime's conversion did; any other character ends it.
+    // numbers of the course's texts are read; any other character ends it.
     std::string digits;
     digits.reserve(text.size());
     std::size_t i = 0;

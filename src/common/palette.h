@@ -1,5 +1,5 @@
 #pragma once
-// Colours as the legacy platform held them: 0x00BBGGRR in 32 bits, and the standard
+// Colours as the windows and the markup give them: 0x00BBGGRR in 32 bits, and the standard
 // 16-colour palette picked by index.
 #include <cstdint>
 

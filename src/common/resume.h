@@ -1,6 +1,6 @@
 #pragma once
-// "Resume next": the legacy program ran nearly every statement so that a failing one was
-// skipped and the next ran. Code that relies on that runs each such step through step():
+// "Resume next": nearly every statement of the program runs so that a failing one is skipped
+// and the next runs. Code that relies on that runs each such step through step():
 // a step that fails throws StepError (or a subclass), step() swallows exactly that, and the
 // caller goes on. Any other exception is a real fault and travels on.
 #include <stdexcept>

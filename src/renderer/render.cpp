@@ -18,15 +18,15 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr QChar kPilcrow(0xB6); // "¶": ends the visual line when it ends the line
 
 MarkupBox& codeBox() {
-    MarkupForm* forme = renderState().FormeSource;
-    if (!forme) throw StepError("no source window");
-    return forme->code();
+    MarkupForm* form = renderState().FormeSource;
+    if (!form) throw StepError("no source window");
+    return form->code();
 }
 
 void textRun(const QString& line) {
     EtatRendu& e = renderState();
-    const bool finVisuelle = line.endsWith(kPilcrow);
-    const QString run = finVisuelle ? line.chopped(1) : line;
+    const bool endsLine = line.endsWith(kPilcrow);
+    const QString run = endsLine ? line.chopped(1) : line;
 
     if (e.Alignement == 1) {
         step([&] {
@@ -79,11 +79,11 @@ void textRun(const QString& line) {
         e.DecalageVertical = 0;
     }
 
-    if (finVisuelle) {
+    if (endsLine) {
         step([&] {
             InterfaceSurface& s = drawingSurface();
-            const double interligne = s.textHeight(QStringLiteral("Wq")) * e.Interligne;
-            s.setCurrentY(s.currentY() + interligne);
+            const double lineStep = s.textHeight(QStringLiteral("Wq")) * e.Interligne;
+            s.setCurrentY(s.currentY() + lineStep);
         });
         step([&] { drawingSurface().setCurrentX(e.MargeGauche); });
     }
@@ -107,7 +107,7 @@ void endRender() {
 
 void InitialiserRendu() {
     EtatRendu& e = renderState();
-    const bool impression = e.EnImpression != 0;
+    const bool printing = e.EnImpression != 0;
 
     e.PrefixeLien.clear();
 
@@ -134,12 +134,12 @@ void InitialiserRendu() {
 
     step([&] {
         // On paper the text column is 600 screen pixels whatever the sheet's width.
-        e.MargeDroite = impression ? toInt16(600 * renderHost().twipsPerPixelY())
+        e.MargeDroite = printing ? toInt16(600 * renderHost().twipsPerPixelY())
                                    : toInt16(drawingSurface().scaleWidth());
     });
 
     step([] { drawingSurface().setDrawWidth(1); });
-    if (impression)
+    if (printing)
         step([] {
             if (InterfaceSurface* printerSurface = renderHost().printerSurface())
                 printerSurface->setDrawWidth(3);

@@ -10,6 +10,6 @@ void RendreCode();
 // Resets the renderer state and the current surface's font, colour and pen.
 void InitialiserRendu();
 // Applies one tag line (with its leading "##").
-void TraiterBalise(QString ligne);
+void TraiterBalise(QString line);
 
 } // namespace zorv

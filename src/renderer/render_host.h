@@ -29,7 +29,7 @@ public:
 
     // Paints the main window's title and bottom bands in colour scheme n (tag DGFOND),
     // whatever surface the renderer is drawing on.
-    virtual void drawBands(std::int16_t schema) = 0;
+    virtual void drawBands(std::int16_t scheme) = 0;
 
     // The link-control pools: how many elements a pool has, and element i (nullptr when
     // there is none). Elements exist for the whole run; nothing is created or destroyed.

@@ -3,8 +3,8 @@
 namespace zorv {
 
 EtatRendu& renderState() {
-    static EtatRendu etat;
-    return etat;
+    static EtatRendu state;
+    return state;
 }
 
 } // namespace zorv

@@ -33,7 +33,7 @@ double fieldNumber(const QString& field);
 // the tag name; nothing when there is no such "#".
 std::optional<std::pair<QString, QString>> splitCaptionCode(const TagLine& tag, int nameLength);
 
-// The surface drawn on; a missing surface fails the step, as a missing object did.
+// The surface drawn on; a missing surface fails the step, as a missing object does.
 InterfaceSurface& drawingSurface();
 
 } // namespace zorv

@@ -26,10 +26,10 @@ void drawBar(double x1, double y1, double x2, double y2) {
 }
 
 // One bond stroke in the cell of w x h whose top-left corner is the pen, given as fractions
-// of the cell; the pen ends at the stroke's end, or stays where it was when `garder`.
-void bond(double fx1, double fy1, double fx2, double fy2, bool garder) {
+// of the cell; the pen ends at the stroke's end, or stays where it was when `keepPen`.
+void bond(double fx1, double fy1, double fx2, double fy2, bool keepPen) {
     std::int32_t x = 0, y = 0;
-    if (garder) {
+    if (keepPen) {
         step([&] { x = toInt32(drawingSurface().currentX()); });
         step([&] { y = toInt32(drawingSurface().currentY()); });
     }
@@ -39,7 +39,7 @@ void bond(double fx1, double fy1, double fx2, double fy2, bool garder) {
         const double w = widthW(), h = heightW();
         drawBar(px + fx1 * w, py + fy1 * h, px + fx2 * w, py + fy2 * h);
     });
-    if (garder) {
+    if (keepPen) {
         step([&] { drawingSurface().setCurrentX(x); });
         step([&] { drawingSurface().setCurrentY(y); });
     }
@@ -50,8 +50,8 @@ void bond(double fx1, double fy1, double fx2, double fy2, bool garder) {
 void FRAC(const TagLine& tag) {
     const auto parts = splitCaptionCode(tag, 4);
     if (!parts) return;
-    const QString& numerateur = parts->first;
-    const QString& denominateur = parts->second;
+    const QString& numerator = parts->first;
+    const QString& denominator = parts->second;
     InterfaceSurface* s = nullptr;
     step([&] { s = &drawingSurface(); });
     if (!s) return;
@@ -59,8 +59,8 @@ void FRAC(const TagLine& tag) {
     std::int16_t wn = 0, wd = 0, width = 0, x0 = 0;
     std::int32_t y0 = 0;
     double h = 0;
-    step([&] { wn = toInt16(s->textWidth(numerateur)); });
-    step([&] { wd = toInt16(s->textWidth(denominateur)); });
+    step([&] { wn = toInt16(s->textWidth(numerator)); });
+    step([&] { wd = toInt16(s->textWidth(denominator)); });
     width = std::max(wn, wd);
     step([&] { x0 = toInt16(s->currentX()); });
     step([&] { y0 = toInt32(s->currentY()); });
@@ -69,10 +69,10 @@ void FRAC(const TagLine& tag) {
     // Both parts centred on the wider one, the bar on the middle of the line.
     step([&] { s->setCurrentY(y0 - h / 2); });
     step([&] { s->setCurrentX(x0 + (width - wn) / 2.0); });
-    step([&] { s->print(numerateur); });
+    step([&] { s->print(numerator); });
     step([&] { s->setCurrentY(y0 + h / 2); });
     step([&] { s->setCurrentX(x0 + (width - wd) / 2.0); });
-    step([&] { s->print(denominateur); });
+    step([&] { s->print(denominator); });
     step([&] { drawBar(x0, y0 + h / 2, addInt16(x0, width), y0 + h / 2); });
     step([&] { s->setCurrentY(y0); });
     step([&] { s->setCurrentX(addInt16(x0, width)); });

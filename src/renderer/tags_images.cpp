@@ -74,9 +74,9 @@ void DessinerImage(const QString& name, int mode) {
         step([&] {
             InterfaceSurface& s = drawingSurface();
             const std::int16_t margins = addInt16(e.MargeGauche, e.MargeDroite);
-            const std::int32_t reste =
+            const std::int32_t remainder =
                 mode == 2 ? toInt32(double(margins) - width) : addInt16(margins, -width);
-            s.setCurrentX(reste / 2.0);
+            s.setCurrentX(remainder / 2.0);
         });
     } else if (e.Alignement == 2) {
         step([&] {

@@ -24,16 +24,16 @@ constexpr std::int16_t kButtonOffWindow = 20;
 // Tag is read, from the highest down: there is no free list.
 int claim(LinkPool pool) {
     RenderHost& host = renderHost();
-    int libre = -1;
+    int freeElement = -1;
     const int n = host.linkCount(pool);
     for (int i = n - 1; i >= 0; --i) {
         step([&] {
             LinkControl* c = host.link(pool, i);
             if (!c) throw StepError("no such element");
-            if (c->tag().isEmpty()) libre = i;
+            if (c->tag().isEmpty()) freeElement = i;
         });
     }
-    return libre < 0 ? 0 : libre;
+    return freeElement < 0 ? 0 : freeElement;
 }
 
 LinkControl& element(LinkPool pool, int index) {
@@ -44,12 +44,12 @@ LinkControl& element(LinkPool pool, int index) {
 
 // Claims an element and places it at the pen of the current surface: container, position,
 // the tag's own properties, shown, then the pen moves right past it. Returns the element.
-template <typename Proprietes> int place(LinkPool pool, Proprietes&& proprietes) {
+template <typename Properties> int place(LinkPool pool, Properties&& properties) {
     const int i = claim(pool);
     step([&] { element(pool, i).setContainer(drawingSurface()); });
     step([&] { element(pool, i).setLeft(drawingSurface().currentX()); });
     step([&] { element(pool, i).setTop(drawingSurface().currentY()); });
-    proprietes(i);
+    properties(i);
     step([&] { element(pool, i).setVisible(true); });
     step([&] {
         InterfaceSurface& s = drawingSurface();

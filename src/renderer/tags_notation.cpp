@@ -40,17 +40,17 @@ std::int16_t pointSize() {
     return toInt16(drawingSurface().font().size);
 }
 
-// A bar along the top of the text, a quarter blank beyond it on each side; `abaisse` puts it
-// 2 pixels lower; `fleche` adds an arrow head at its right end.
-void highlight(const QString& text, bool abaisse, bool fleche) {
+// A bar along the top of the text, a quarter blank beyond it on each side; `lowered` puts it
+// 2 pixels lower; `withArrow` adds an arrow head at its right end.
+void highlight(const QString& text, bool lowered, bool withArrow) {
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     step([&] { x0 = toInt32(drawingSurface().currentX() - width(kSpace) / 4); });
     step([&] { y0 = toInt32(drawingSurface().currentY()); });
     step([&] { drawingSurface().print(text); });
-    y1 = abaisse ? y0 + 30 : y0;
+    y1 = lowered ? y0 + 30 : y0;
     step([&] { x1 = toInt32(drawingSurface().currentX() + width(kSpace) / 4); });
     step([&] { drawBar(x0, y1, x1, y1); });
-    if (fleche) {
+    if (withArrow) {
         step([&] { drawBar(x1 - 60, y1 - 30, x1, y1); });
         step([&] { drawBar(x1 - 60, y1 + 30, x1, y1); });
     }
@@ -70,11 +70,11 @@ void script(const QString& text, int direction) {
 }
 
 // Prints characters of the Symbol face, then goes back to the face in use.
-void symbol(const QString& caracteres) {
+void symbol(const QString& characters) {
     QString face;
     step([&] { face = drawingSurface().font().name; });
     step([] { drawingSurface().setFontName(QStringLiteral("Symbol")); });
-    step([&] { drawingSurface().print(caracteres); });
+    step([&] { drawingSurface().print(characters); });
     step([&] { drawingSurface().setFontName(face); });
 }
 
@@ -119,12 +119,12 @@ void SQF(const TagLine& tag) {
     step([&] { x3 = toInt16(xe + width(kX) / 2); });
     y3 = y2;
 
-    std::int32_t yPlume = 0;
-    step([&] { yPlume = toInt32(drawingSurface().currentY()); });
+    std::int32_t penY = 0;
+    step([&] { penY = toInt32(drawingSurface().currentY()); });
     step([&] { drawBar(x0, y0, x1, y1); }); // the tick, down
     step([&] { drawBar(x1, y1, x2, y2); }); // the long stroke, up
     step([&] { drawBar(x2, y2, x3, y3); }); // the bar over the radicand
-    step([&] { drawingSurface().setCurrentY(yPlume); });
+    step([&] { drawingSurface().setCurrentY(penY); });
 }
 
 void VA1(const TagLine& tag) {

@@ -69,8 +69,8 @@ void setRow() {
     step([&] { drawingSurface().line(left, bottom, c.right(), bottom, e.CouleursTableau[2]); });
     step([&] { drawingSurface().line(left, top, left, bottom, e.CouleursTableau[3]); });
     // Column numbers beyond the array have no border to draw.
-    const int derniere = std::min<int>(e.DerniereColonne, kLastTableColumn);
-    for (int i = 2; i <= derniere; ++i) {
+    const int last = std::min<int>(e.DerniereColonne, kLastTableColumn);
+    for (int i = 2; i <= last; ++i) {
         const std::int32_t x = e.ColonnesTableau[static_cast<size_t>(i)];
         step([&] { drawingSurface().line(x, top, x, bottom, e.CouleursTableau[4]); });
     }

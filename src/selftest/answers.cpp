@@ -10,7 +10,7 @@ namespace zorv {
 
 namespace {
 
-// A non-negative number as the legacy runtime's Str wrote it: with a leading blank.
+// A non-negative number as Str writes it: with a leading blank.
 QString withBlank(double n) {
     return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::fromStdString(numberText(n));
 }

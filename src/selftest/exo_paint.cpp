@@ -65,10 +65,10 @@ bool paintQuestionBar(InterfaceSurface& bar, double scaleHeight, const TestState
     bool answered = false;
     step([&] { bar.cls(); }); // the platform erases the bar before it repaints
     for (int n = 1; n <= count; ++n) {
-        const int etat =
+        const int bandState =
             n <= TestState::kMaxQuestions ? state.EtatQuestions[static_cast<std::size_t>(n)] : 0;
-        const BandColours c = bandColours(etat);
-        if (etat == 1 || etat == -1) answered = true;
+        const BandColours c = bandColours(bandState);
+        if (bandState == 1 || bandState == -1) answered = true;
         const BandRows r = bandRows(n, height, count);
         step([&] { px.line(0, r.top, w - 1, r.bottom, c.light, Kind::Outline); });
         step([&] { px.line(1, r.top + 1, w - 1, r.bottom, c.dark, Kind::Outline); });

@@ -12,9 +12,9 @@ namespace zorv {
 namespace {
 
 // Title strip row i (0 to 60) and bottom strip row i (30 down to 0) of each scheme.
-Colour titleColour(int schema, int i) {
+Colour titleColour(int scheme, int i) {
     const int g = static_cast<int>(roundHalfEven(225 + i / 2.0));
-    switch (schema) {
+    switch (scheme) {
     case 0:
         return rgb(195 + i, g, 255);
     case 1:
@@ -28,8 +28,8 @@ Colour titleColour(int schema, int i) {
     }
 }
 
-Colour bottomColour(int schema, int i) {
-    switch (schema) {
+Colour bottomColour(int scheme, int i) {
+    switch (scheme) {
     case 0:
         return rgb(255 - 2 * i, 255 - i, 255);
     case 1:
@@ -45,22 +45,22 @@ Colour bottomColour(int schema, int i) {
 
 } // namespace
 
-void Multim::DessinerFond(std::int16_t& schema) {
+void Multim::DessinerFond(std::int16_t& scheme) {
     step([&] { titre->setHeight(60); });
     step([&] { titre->setWidth(bastitre->width()); });
     step([&] {
         bastitre->setHeight(30);
         placeBands();
     });
-    if (schema < 0 || schema > 4) return;
-    StyleSurvol = schema == 2 ? 0 : 1;
+    if (scheme < 0 || scheme > 4) return;
+    StyleSurvol = scheme == 2 ? 0 : 1;
 
     // Both strips draw in twips; the bottom strip's rows are whole pixels.
     const double t = twipsPerPixelY();
     for (int i = 0; i <= 60; ++i)
-        titre->line(0, 15.0 * i, titre->scaleWidth(), 15.0 * i, titleColour(schema, i));
+        titre->line(0, 15.0 * i, titre->scaleWidth(), 15.0 * i, titleColour(scheme, i));
     for (int i = 30; i >= 0; --i)
-        bastitre->line(0, t * i, bastitre->width() * t, t * i, bottomColour(schema, i));
+        bastitre->line(0, t * i, bastitre->width() * t, t * i, bottomColour(scheme, i));
 }
 
 } // namespace zorv

@@ -57,10 +57,10 @@ QPixmap imageList2(int number) {
     QPixmap image(81, 14);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fond(0, 0, 81, 0);
-    fond.setColorAt(0, b.from);
-    fond.setColorAt(1, b.to);
-    p.fillRect(image.rect(), fond);
+    QLinearGradient background(0, 0, 81, 0);
+    background.setColorAt(0, b.from);
+    background.setColorAt(1, b.to);
+    p.fillRect(image.rect(), background);
     p.setPen(QPen(b.from.darker(150), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 80, 13));

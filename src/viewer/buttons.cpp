@@ -89,8 +89,8 @@ void Multim::Command13_Click() {
 
 // The help file is handed to the help viewer; nothing waits for it.
 void Multim::Command10_Click() {
-    const QString aide = programFolderFile(services_.programFolder, QStringLiteral("ZORV.hlp"));
-    if (QFileInfo(aide).isFile()) services_.help.open(aide);
+    const QString helpFile = programFolderFile(services_.programFolder, QStringLiteral("ZORV.hlp"));
+    if (QFileInfo(helpFile).isFile()) services_.help.open(helpFile);
 }
 
 } // namespace zorv

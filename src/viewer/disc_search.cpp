@@ -13,12 +13,12 @@ struct Found {
 };
 
 // One scan, Z down to A; the first drive whose folder holds the file wins.
-Found scan(const QString& name, const QString& dossierDisque, DriveSource& drives) {
+Found scan(const QString& name, const QString& discFolder, DriveSource& drives) {
     const DriveTable table = drives.table();
     for (char letter = 'Z'; letter >= 'A'; --letter) {
         const QString root = table.root(letter);
         if (root.isEmpty()) continue;
-        const QString folder = entryIgnoringCase(root, dossierDisque, EntryKind::Folder);
+        const QString folder = entryIgnoringCase(root, discFolder, EntryKind::Folder);
         if (folder.isEmpty()) continue;
         const QString path = entryIgnoringCase(folder, name, EntryKind::File);
         if (!path.isEmpty()) return {folder + u'/', path};
@@ -27,14 +27,14 @@ Found scan(const QString& name, const QString& dossierDisque, DriveSource& drive
 }
 
 // The drive scan with the box that asks for the disc, for as long as the user retries.
-Found scanAndAsk(const QString& name, const QString& dossierDisque, DiskAccess& disk,
+Found scanAndAsk(const QString& name, const QString& discFolder, DiskAccess& disk,
                  MessageBoxes& messages) {
     for (;;) {
-        Found t = scan(name, dossierDisque, *disk.drives);
+        Found t = scan(name, discFolder, *disk.drives);
         if (!t.path.isEmpty()) return t;
-        const int reponse =
+        const int answer =
             messages.show(kCdRomText, msg::RetryCancel | msg::Exclamation, kCdRomTitle);
-        if (reponse != msg::AnswerRetry) {
+        if (answer != msg::AnswerRetry) {
             disk.beep->beep();
             return {};
         }
@@ -50,26 +50,26 @@ bool isBlankName(const QString& name) {
 } // namespace
 
 QString withoutFolder(const QString& name) {
-    const qsizetype barre = name.lastIndexOf(u'\\');
-    return barre < 0 ? name : name.mid(barre + 1);
+    const qsizetype slash = name.lastIndexOf(u'\\');
+    return slash < 0 ? name : name.mid(slash + 1);
 }
 
 void findDataFile(QString& name, const QString& programFolder, DiskAccess& disk,
                   MessageBoxes& messages) {
     if (isBlankName(name)) return;
-    const QString seul = withoutFolder(name);
-    const QString ici = entryIgnoringCase(programFolder, seul, EntryKind::File);
+    const QString bareName = withoutFolder(name);
+    const QString ici = entryIgnoringCase(programFolder, bareName, EntryKind::File);
     if (!ici.isEmpty()) {
         name = ici;
         return;
     }
-    name = scanAndAsk(seul, kPicturesFolder, disk, messages).path;
+    name = scanAndAsk(bareName, kPicturesFolder, disk, messages).path;
 }
 
-void findVideoFile(QString& name, QString& dossierVideo, DiskAccess& disk, MessageBoxes& messages) {
+void findVideoFile(QString& name, QString& videoFolder, DiskAccess& disk, MessageBoxes& messages) {
     if (isBlankName(name)) return;
     const Found t = scanAndAsk(withoutFolder(name), kVideosFolder, disk, messages);
-    if (!t.path.isEmpty()) dossierVideo = t.folder;
+    if (!t.path.isEmpty()) videoFolder = t.folder;
     name = t.path;
 }
 

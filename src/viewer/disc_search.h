@@ -35,6 +35,6 @@ void findDataFile(QString& name, const QString& programFolder, DiskAccess& disk,
 
 // ChercherFichierVideo: the same on the drives only, in ZORVV; a hit also sets dossierVideo
 // to the drive's video folder (ending with "/"), which keeps its value otherwise.
-void findVideoFile(QString& name, QString& dossierVideo, DiskAccess& disk, MessageBoxes& messages);
+void findVideoFile(QString& name, QString& videoFolder, DiskAccess& disk, MessageBoxes& messages);
 
 } // namespace zorv

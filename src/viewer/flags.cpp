@@ -11,16 +11,16 @@ QString flagsPath(const QString& programFolder) {
 }
 
 void resetFlags(const QString& programFolder, TaskTable& tasks) {
-    RecordFile fichier(flagsPath(programFolder));
-    fichier.open();
+    RecordFile file(flagsPath(programFolder));
+    file.open();
     const QString non = QStringLiteral("NON");
     for (int r = kFirstModule; r <= kLastModule; ++r) {
-        fichier.write(r, non);
+        file.write(r, non);
         tasks[static_cast<std::size_t>(r)] = 0;
     }
-    fichier.write(kRecordExerciseTitle, non);
-    fichier.write(kRecordEdition, QStringLiteral("démonstration pour l'élève"));
-    fichier.close();
+    file.write(kRecordExerciseTitle, non);
+    file.write(kRecordEdition, QStringLiteral("démonstration pour l'élève"));
+    file.close();
     letEventsRun();
 }
 

@@ -15,10 +15,10 @@ std::unique_ptr<MenuFlot>& instance() {
 
 } // namespace
 
-MenuFlot::MenuFlot(Multim& fenetre)
-    : flottant(fenetre.services().watch, QStringLiteral("menuflot"), QStringLiteral("flottant"),
+MenuFlot::MenuFlot(Multim& owner)
+    : flottant(owner.services().watch, QStringLiteral("menuflot"), QStringLiteral("flottant"),
                QStringLiteral("m")),
-      window_(fenetre) {
+      window_(owner) {
     for (int j = 0; j < 10; ++j) {
         flottant.addEntry(QStringLiteral("choixflot"));
         flottant.setEntryVisible(j, true); // visible in the form's layout
@@ -50,8 +50,8 @@ void MenuFlot::choixflot_Click(int index) {
     unloadMenuflot();
 }
 
-MenuFlot& menuflot(Multim& fenetre) {
-    if (!instance()) instance() = std::make_unique<MenuFlot>(fenetre);
+MenuFlot& menuflot(Multim& owner) {
+    if (!instance()) instance() = std::make_unique<MenuFlot>(owner);
     return *instance();
 }
 

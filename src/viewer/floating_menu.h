@@ -16,7 +16,7 @@ class Multim;
 
 class MenuFlot : public QObject {
 public:
-    explicit MenuFlot(Multim& fenetre);
+    explicit MenuFlot(Multim& owner);
     ~MenuFlot() override;
 
     // Entry j: its caption, its Tag (the link code it follows) and whether it shows; a hidden
@@ -41,7 +41,7 @@ private:
 };
 
 // The one instance, made on first use.
-MenuFlot& menuflot(Multim& fenetre);
+MenuFlot& menuflot(Multim& owner);
 // Whether it exists now.
 bool menuflotLoaded();
 // Unloads it. Asked from inside its own pop-up (a choice), it stays until the pop-up call

@@ -6,18 +6,18 @@
 
 namespace zorv {
 
-void Multim::keepGeometry(bool centrer) {
+void Multim::keepGeometry(bool centre) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         setWindowState(Qt::WindowNoState);
     // The size is the whole window's, its frame included.
     const QSize frame = frameGeometry().size() - size();
-    const QSize voulue(800 - frame.width(), 600 - frame.height());
-    if (size() != voulue) resize(voulue);
-    if (centrer) {
+    const QSize wanted(800 - frame.width(), 600 - frame.height());
+    if (size() != wanted) resize(wanted);
+    if (centre) {
         const Screen& e = services_.screen;
-        const QPoint coin(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
+        const QPoint corner(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
                           static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
-        if (pos() != coin) move(coin);
+        if (pos() != corner) move(corner);
     }
 }
 

@@ -19,15 +19,15 @@ int pixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwips));
 }
 
-void moveInto(QWidget* controle, InterfaceSurface& surface) {
+void moveInto(QWidget* control, InterfaceSurface& surface) {
     auto* box = dynamic_cast<QWidget*>(&surface);
     if (!box) throw StepError("not a box of the window");
-    if (controle->parentWidget() != box) {
-        const bool visible = controle->isVisibleTo(controle->parentWidget());
-        controle->setParent(box);
-        controle->setVisible(visible);
+    if (control->parentWidget() != box) {
+        const bool visible = control->isVisibleTo(control->parentWidget());
+        control->setParent(box);
+        control->setVisible(visible);
     }
-    controle->raise();
+    control->raise();
 }
 
 } // namespace

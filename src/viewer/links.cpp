@@ -26,22 +26,22 @@ namespace {
 // or one of the three boxes themselves (not over a control inside them) clears it.
 class HoverFilter : public QObject {
 public:
-    explicit HoverFilter(Multim& fenetre) : QObject(&fenetre), window_(fenetre) {}
+    explicit HoverFilter(Multim& owner) : QObject(&owner), window_(owner) {}
 
-    bool eventFilter(QObject* objet, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseMove) return false;
         for (std::size_t i = 0; i < window_.Labelien.size(); ++i)
-            if (objet == window_.Labelien[i]) {
+            if (watched == window_.Labelien[i]) {
                 window_.Labelien_MouseMove(static_cast<int>(i));
                 return true;
             }
         for (Image* im : window_.Imagelien)
-            if (objet == im) return true;
-        auto* w = static_cast<QWidget*>(objet);
+            if (watched == im) return true;
+        auto* w = static_cast<QWidget*>(watched);
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (!w->childAt(p)) {
-            std::int16_t aucun = 1000;
-            window_.EffacerSurvol(aucun);
+            std::int16_t noLink = 1000;
+            window_.EffacerSurvol(noLink);
         }
         return false;
     }
@@ -58,23 +58,23 @@ void Multim::connectLinks() {
         if (w->property("mousePointer").toInt() == pointers::Link)
             applyMousePointer(w, pointers::Link);
 
-    auto* filtre = new HoverFilter(*this);
+    auto* hover = new HoverFilter(*this);
     for (std::size_t i = 0; i < Labelien.size(); ++i) {
         Label* l = Labelien[i];
         l->setMousePointer(pointers::Link);
-        l->installEventFilter(filtre);
+        l->installEventFilter(hover);
         connect(l, &Label::clicked, this, [this, i] { Labelien_Click(static_cast<int>(i)); });
     }
     for (std::size_t i = 0; i < Imagelien.size(); ++i) {
         Image* im = Imagelien[i];
         im->setMouseTracking(true);
-        im->installEventFilter(filtre);
+        im->installEventFilter(hover);
         connect(im, &Image::clicked, this, [this, i] { Imagelien_Click(static_cast<int>(i)); });
     }
     for (QWidget* w : std::initializer_list<QWidget*>{this, frameqz, Framebase, PICTUREILLUS,
                                                       PictureTEXTE, titre}) {
         w->setMouseTracking(true);
-        w->installEventFilter(filtre);
+        w->installEventFilter(hover);
     }
 
     connect(avant, &QToolButton::clicked, this, [this] { avant_Click(); });

@@ -47,10 +47,10 @@ Multim::Multim(Services services, WindowOpener& opener, QWidget* parent)
 }
 
 Multim::~Multim() {
-    auto& etat = renderState();
-    if (etat.FormeSource == this) etat.FormeSource = nullptr;
+    auto& state = renderState();
+    if (state.FormeSource == this) state.FormeSource = nullptr;
     for (PictureBox* p : {titre, bastitre, PictureTEXTE, PICTUREILLUS})
-        if (etat.SurfaceDessin == static_cast<InterfaceSurface*>(p)) etat.SurfaceDessin = nullptr;
+        if (state.SurfaceDessin == static_cast<InterfaceSurface*>(p)) state.SurfaceDessin = nullptr;
     if (&renderHost() == static_cast<RenderHost*>(this)) installRenderHost(nullptr);
 }
 
@@ -181,17 +181,17 @@ void Multim::createBase() {
     debimp = line(QStringLiteral("debimp"), 92);
     finimp = line(QStringLiteral("finimp"), 116);
 
-    auto coche = [this](const QString& name, const QString& text, int x, int y) {
+    auto checkBox = [this](const QString& name, const QString& text, int x, int y) {
         auto* c = new CheckBox(Framebase);
         c->setObjectName(name);
         c->setText(text);
         c->move(x, y);
         return c;
     };
-    Checkpre = coche(QStringLiteral("Checkpre"), QStringLiteral("precedent"), 8, 144);
-    Checksui = coche(QStringLiteral("Checksui"), QStringLiteral("suite"), 100, 144);
-    Checkimp = coche(QStringLiteral("Checkimp"), QStringLiteral("imprimable"), 8, 168);
-    Checkmot = coche(QStringLiteral("Checkmot"), QStringLiteral("moteur"), 100, 168);
+    Checkpre = checkBox(QStringLiteral("Checkpre"), QStringLiteral("precedent"), 8, 144);
+    Checksui = checkBox(QStringLiteral("Checksui"), QStringLiteral("suite"), 100, 144);
+    Checkimp = checkBox(QStringLiteral("Checkimp"), QStringLiteral("imprimable"), 8, 168);
+    Checkmot = checkBox(QStringLiteral("Checkmot"), QStringLiteral("moteur"), 100, 168);
 
     Imagaff = new Image(Framebase);
     Imagaff->setObjectName(QStringLiteral("Imagaff"));
@@ -203,16 +203,16 @@ void Multim::bindFields() {
         auto text = [this](std::string_view field, TextBox* box) {
             step([&] { box->setText(QString::fromStdString(Data1.field(field))); });
         };
-        auto coche = [this](std::string_view field, CheckBox* box) {
+        auto checkBox = [this](std::string_view field, CheckBox* box) {
             step([&] { box->setValue(Data1.field(field) == "0" ? 0 : 1); });
         };
         text("titre", Textitre);
         text("Numeropage", TextID);
         text("Index", TextIndex);
-        coche("precedent", Checkpre);
-        coche("suite", Checksui);
-        coche("imprimable", Checkimp);
-        coche("moteur", Checkmot);
+        checkBox("precedent", Checkpre);
+        checkBox("suite", Checksui);
+        checkBox("imprimable", Checkimp);
+        checkBox("moteur", Checkmot);
         text("debutimp", debimp);
         text("finimp", finimp);
         step([this] { code_.setText(QString::fromStdString(Data1.field("fpc"))); });

@@ -51,7 +51,7 @@ public:
     void IndexerPages();
     void Form_Activate() override;
 
-    // Dispatch (follow_link.cpp). Both may rewrite their argument as the legacy callers did.
+    // Dispatch (follow_link.cpp). Both may rewrite their argument as their callers expect.
     void SuivreLien(QString& code);
     void AllerIndex(std::int32_t& index);
     // The simulation programs of "EXE" codes (module number kept in NumModule).
@@ -62,7 +62,7 @@ public:
     void VScroll1_Change();
 
     // Window bands (bands.cpp).
-    void DessinerFond(std::int16_t& schema);
+    void DessinerFond(std::int16_t& scheme);
 
     // Buttons and geometry (buttons.cpp, geometry.cpp).
     void Command2_Click();
@@ -94,12 +94,12 @@ public:
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
     InterfaceSurface* printerSurface() override;
-    void drawBands(std::int16_t schema) override { DessinerFond(schema); }
+    void drawBands(std::int16_t scheme) override { DessinerFond(scheme); }
     int linkCount(LinkPool pool) const override;
     LinkControl* link(LinkPool pool, int index) override;
     bool takesLinks(const InterfaceSurface& surface) const override;
     QString floatingMenu(int button, int item, int field) const override;
-    void setFloatingMenu(int button, int item, int field, const QString& texte) override;
+    void setFloatingMenu(int button, int item, int field, const QString& text) override;
     void setWindowCaption(const QString& caption) override;
     void showVideoPanel() override;
     QImage listImage(int list, int number) const override;
@@ -192,7 +192,7 @@ private:
     void followCopy(const QString& tag);
     // The screen's width in pixels, as start-up and the geometry measure it.
     double screenWidthPixels() const;
-    void keepGeometry(bool centrer);
+    void keepGeometry(bool centre);
 
     WindowOpener& opener_;
     MarkupBox code_;

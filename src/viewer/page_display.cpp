@@ -17,11 +17,11 @@
 namespace zorv {
 
 void Multim::AfficherPage() {
-    EtatRendu& etat = renderState();
+    EtatRendu& state = renderState();
 
     step([&] { PICTUREILLUS->hide(); });
     step([&] { PictureTEXTE->hide(); });
-    etat.EnImpression = 0;
+    state.EnImpression = 0;
 
     // Release every link control for the renderer; this also hides the start-up cover.
     for (Label* l : Labelien) {
@@ -37,15 +37,15 @@ void Multim::AfficherPage() {
 
     // What the previous page left.
     VideoChargee = false;
-    etat.SurfaceDessin = PictureTEXTE;
+    state.SurfaceDessin = PictureTEXTE;
     // The video control closes any video of the previous page (it has none yet to close).
     label15->hide();
     step([&] { PICTUREILLUS->setBorderStyle(0); });
     step([&] { titre->cls(); });
     step([&] { PICTUREILLUS->cls(); });
-    step([&] { etat.SurfaceDessin->cls(); });
-    etat.FinPage = 0;
-    step([&] { etat.SurfaceDessin->setHeight(1000); });
+    step([&] { state.SurfaceDessin->cls(); });
+    state.FinPage = 0;
+    step([&] { state.SurfaceDessin->setHeight(1000); });
     // The layout moves the box the previous rendering ended on to the top of its container;
     // for the title strip that is the window's top, over the button bar. Every page starts
     // from the boxes' own places.
@@ -59,7 +59,7 @@ void Multim::AfficherPage() {
     step([] { RendreCode(); });
 
     // Layout of the text frame around the surface the rendering ended on.
-    InterfaceSurface* s = etat.SurfaceDessin;
+    InterfaceSurface* s = state.SurfaceDessin;
     step([&] { frameqz->resize(frameqz->width(), bastitre->y() - titre->y() - titre->height()); });
     step([&] { frameqz->move(frameqz->x(), titre->y() + titre->height()); });
     step([&] {
@@ -72,9 +72,9 @@ void Multim::AfficherPage() {
     });
     step([&] { s->setLeft(0); });
     step([&] { s->setTop(0); });
-    bool defiler = false;
-    step([&] { defiler = s->height() > frameqz->height(); });
-    if (defiler) {
+    bool scrolls = false;
+    step([&] { scrolls = s->height() > frameqz->height(); });
+    if (scrolls) {
         step([&] { VScroll1->move(static_cast<int>(s->width()), 0); });
         step([&] { VScroll1->resize(VScroll1->width(), frameqz->height()); });
         VScroll1->setMin(0);

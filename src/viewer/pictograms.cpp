@@ -5,24 +5,24 @@
 
 namespace zorv {
 
-QPixmap arrowPictogram(bool versDroite) {
+QPixmap arrowPictogram(bool pointsRight) {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath fleche;
-    fleche.moveTo(4, 11);
-    fleche.lineTo(16, 11);
-    fleche.lineTo(16, 4);
-    fleche.lineTo(28, 15);
-    fleche.lineTo(16, 26);
-    fleche.lineTo(16, 19);
-    fleche.lineTo(4, 19);
-    fleche.closeSubpath();
-    if (!versDroite) fleche = QTransform(-1, 0, 0, 1, 32, 0).map(fleche);
+    QPainterPath withArrow;
+    withArrow.moveTo(4, 11);
+    withArrow.lineTo(16, 11);
+    withArrow.lineTo(16, 4);
+    withArrow.lineTo(28, 15);
+    withArrow.lineTo(16, 26);
+    withArrow.lineTo(16, 19);
+    withArrow.lineTo(4, 19);
+    withArrow.closeSubpath();
+    if (!pointsRight) withArrow = QTransform(-1, 0, 0, 1, 32, 0).map(withArrow);
     painter.setPen(QPen(QColor(128, 64, 0), 1));
     painter.setBrush(QColor(255, 160, 64));
-    painter.drawPath(fleche);
+    painter.drawPath(withArrow);
     return p;
 }
 
@@ -47,7 +47,7 @@ QPixmap buttonPictogram(const QString& button) {
         char16_t mark;
         QColor colour;
     };
-    static const Drawing dessins[] = {
+    static const Drawing drawings[] = {
         {"Command2", u'\u2302', QColor(176, 96, 0)},       // house
         {"command5", u'\u2697', QColor(0, 128, 64)},       // alembic
         {"command6", u'\u269B', QColor(0, 64, 176)},       // atom
@@ -62,7 +62,7 @@ QPixmap buttonPictogram(const QString& button) {
         {"Command13", u'\u2605', QColor(208, 160, 0)}, // star
         {"Command14", u'\u2716', QColor(176, 0, 0)},   // quit
     };
-    for (const Drawing& d : dessins) {
+    for (const Drawing& d : drawings) {
         if (button != QLatin1String(d.button)) continue;
         QPixmap p(20, 20);
         p.fill(Qt::transparent);

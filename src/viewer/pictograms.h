@@ -7,7 +7,7 @@
 namespace zorv {
 
 // A 32 x 32 arrow pointing right (or left) for the chapter arrows.
-QPixmap arrowPictogram(bool versDroite);
+QPixmap arrowPictogram(bool pointsRight);
 // A 32 x 32 open book with a tick, for "Retrouver le test".
 QPixmap testPictogram();
 

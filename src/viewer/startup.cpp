@@ -112,25 +112,25 @@ void Multim::Form_Load() {
 
     // The cover: link image 0 until the first page releases it. A missing picture leaves it
     // empty and start-up goes on.
-    Image* couverture = Imagelien[0];
-    couverture->loadPicture(
+    Image* cover = Imagelien[0];
+    cover->loadPicture(
         programFolderFile(services_.programFolder, QStringLiteral("couv1.jpg")));
-    couverture->setParent(this);
-    couverture->show();
-    couverture->lower();
-    couverture->move((width() - couverture->width()) / 2, (height() - couverture->height()) / 2);
-    Labelvastelune->move(Labelvastelune->x(), couverture->y() + couverture->height());
+    cover->setParent(this);
+    cover->show();
+    cover->lower();
+    cover->move((width() - cover->width()) / 2, (height() - cover->height()) / 2);
+    Labelvastelune->move(Labelvastelune->x(), cover->y() + cover->height());
 
-    std::int16_t schema = 2;
-    DessinerFond(schema);
-    couverture->setMousePointer(pointers::Default);
+    std::int16_t scheme = 2;
+    DessinerFond(scheme);
+    cover->setMousePointer(pointers::Default);
     letEventsRun();
 
     IndexerPages();
 
-    couverture->setMousePointer(pointers::Link);
-    QString premiere = QStringLiteral("PAG001");
-    SuivreLien(premiere);
+    cover->setMousePointer(pointers::Link);
+    QString firstPage = QStringLiteral("PAG001");
+    SuivreLien(firstPage);
     frameqz->show();
     PICTUREILLUS->show();
 }

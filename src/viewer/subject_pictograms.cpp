@@ -45,30 +45,30 @@ void openBook(QPainter& p) {
 }
 
 void erlenmeyer(QPainter& p) {
-    QPainterPath fiole;
-    fiole.moveTo(12, 3);
-    fiole.lineTo(20, 3);
-    fiole.lineTo(19, 5);
-    fiole.lineTo(19, 12);
-    fiole.lineTo(28, 28);
-    fiole.lineTo(4, 28);
-    fiole.lineTo(13, 12);
-    fiole.lineTo(13, 5);
-    fiole.closeSubpath();
+    QPainterPath flask;
+    flask.moveTo(12, 3);
+    flask.lineTo(20, 3);
+    flask.lineTo(19, 5);
+    flask.lineTo(19, 12);
+    flask.lineTo(28, 28);
+    flask.lineTo(4, 28);
+    flask.lineTo(13, 12);
+    flask.lineTo(13, 5);
+    flask.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(kGlass);
-    p.drawPath(fiole);
-    QPainterPath liquide;
-    liquide.moveTo(9, 19);
-    liquide.lineTo(23, 19);
-    liquide.lineTo(28, 28);
-    liquide.lineTo(4, 28);
-    liquide.closeSubpath();
+    p.drawPath(flask);
+    QPainterPath liquid;
+    liquid.moveTo(9, 19);
+    liquid.lineTo(23, 19);
+    liquid.lineTo(28, 28);
+    liquid.lineTo(4, 28);
+    liquid.closeSubpath();
     p.setBrush(kLiquid);
-    p.drawPath(liquide);
+    p.drawPath(liquid);
     quill(p);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(fiole);
+    p.drawPath(flask);
 }
 
 void prism(QPainter& p) {
@@ -77,9 +77,9 @@ void prism(QPainter& p) {
     p.drawPolygon(QPolygonF({{16, 5}, {27, 26}, {5, 26}}));
     quill(p, Qt::black, 1.5);
     p.drawLine(QPointF(1, 20), QPointF(11, 16));
-    const std::array<QColor, 4> spectre{kRed, kYellow, kGreen, kBlue};
+    const std::array<QColor, 4> spectrum{kRed, kYellow, kGreen, kBlue};
     for (int i = 0; i < 4; ++i) {
-        quill(p, spectre[static_cast<size_t>(i)], 1.5);
+        quill(p, spectrum[static_cast<size_t>(i)], 1.5);
         p.drawLine(QPointF(21, 16), QPointF(31, 16 + 3 * i));
     }
 }
@@ -139,12 +139,12 @@ void camera(QPainter& p) {
 }
 
 void disk(QPainter& p) {
-    QRadialGradient reflet(QPointF(12, 12), 16);
-    reflet.setColorAt(0, QColor(240, 240, 255));
-    reflet.setColorAt(0.5, QColor(190, 220, 250));
-    reflet.setColorAt(1, QColor(230, 190, 240));
+    QRadialGradient shine(QPointF(12, 12), 16);
+    shine.setColorAt(0, QColor(240, 240, 255));
+    shine.setColorAt(0.5, QColor(190, 220, 250));
+    shine.setColorAt(1, QColor(230, 190, 240));
     quill(p);
-    p.setBrush(reflet);
+    p.setBrush(shine);
     p.drawEllipse(QRectF(2, 2, 28, 28));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(12, 12, 8, 8));
@@ -194,12 +194,12 @@ void magnet(QPainter& p) {
 void bulb(QPainter& p) {
     quill(p);
     p.setBrush(kYellow);
-    QPainterPath verre;
-    verre.moveTo(12, 22);
-    verre.cubicTo(4, 15, 6, 2, 16, 2);
-    verre.cubicTo(26, 2, 28, 15, 20, 22);
-    verre.closeSubpath();
-    p.drawPath(verre);
+    QPainterPath glass;
+    glass.moveTo(12, 22);
+    glass.cubicTo(4, 15, 6, 2, 16, 2);
+    glass.cubicTo(26, 2, 28, 15, 20, 22);
+    glass.closeSubpath();
+    p.drawPath(glass);
     p.setBrush(kMetal);
     p.drawRect(QRectF(12, 22, 8, 7));
     quill(p, kLine, 1);
@@ -358,15 +358,15 @@ void pipette(QPainter& p) {
     p.setBrush(kRed);
     p.drawRoundedRect(QRectF(-4, -15, 8, 9), 3, 3);
     p.setBrush(kGlass);
-    QPainterPath corps;
-    corps.moveTo(-3, -6);
-    corps.lineTo(3, -6);
-    corps.lineTo(3, 8);
-    corps.lineTo(0.8, 13);
-    corps.lineTo(-0.8, 13);
-    corps.lineTo(-3, 8);
-    corps.closeSubpath();
-    p.drawPath(corps);
+    QPainterPath body;
+    body.moveTo(-3, -6);
+    body.lineTo(3, -6);
+    body.lineTo(3, 8);
+    body.lineTo(0.8, 13);
+    body.lineTo(-0.8, 13);
+    body.lineTo(-3, 8);
+    body.closeSubpath();
+    p.drawPath(body);
     p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(kLiquid);
@@ -381,13 +381,13 @@ void beaker(QPainter& p) {
     p.drawRect(QRectF(6, 16, 20, 13));
     quill(p);
     p.setBrush(Qt::NoBrush);
-    QPainterPath verre;
-    verre.moveTo(4, 4);
-    verre.lineTo(6, 6);
-    verre.lineTo(6, 29);
-    verre.lineTo(26, 29);
-    verre.lineTo(26, 4);
-    p.drawPath(verre);
+    QPainterPath glass;
+    glass.moveTo(4, 4);
+    glass.lineTo(6, 6);
+    glass.lineTo(6, 29);
+    glass.lineTo(26, 29);
+    glass.lineTo(26, 4);
+    p.drawPath(glass);
     quill(p, kLine, 1);
     for (int y = 10; y <= 24; y += 7)
         p.drawLine(20, y, 25, y);
@@ -442,7 +442,7 @@ void screen(QPainter& p) {
 }
 
 // In list order, numbered from 1.
-const std::array<std::function<void(QPainter&)>, 26> kSujets{
+const std::array<std::function<void(QPainter&)>, 26> kSubjects{
     openBook,     // 1 an open book
     erlenmeyer,   // 2 a conical flask
     prism,        // 3 a prism splitting light
@@ -474,12 +474,12 @@ const std::array<std::function<void(QPainter&)>, 26> kSujets{
 } // namespace
 
 QPixmap imageList1(int number) {
-    if (number < 1 || number > static_cast<int>(kSujets.size())) return {};
+    if (number < 1 || number > static_cast<int>(kSubjects.size())) return {};
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    kSujets[static_cast<size_t>(number - 1)](p);
+    kSubjects[static_cast<size_t>(number - 1)](p);
     return image;
 }
 

@@ -146,9 +146,9 @@ TEST_F(DataControlTest, ConsumersCanUnbind) {
     EXPECT_EQ(b, 0);
 }
 
-// Numbers as the legacy runtime writes them: at most 15 significant digits, "." as decimal
+// Numbers as the windows show them: at most 15 significant digits, "." as decimal
 // point whatever the locale, E notation only from 1E+15 and below 1E-04.
-TEST(DataControlNumbers, NumbersAsTheLegacyRuntimeWritesThem) {
+TEST(DataControlNumbers, NumbersAsTheWindowsShowThem) {
     const auto dir = scratchDir("data-control-numbers");
     struct Case {
         jet4::Value value;

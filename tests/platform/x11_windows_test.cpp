@@ -87,19 +87,19 @@ std::string managerName(const ::testing::TestParamInfo<bool>& info) {
 
 TEST_P(X11Walk, ReadsTitlesTopmostFirstAndClosesOnlyWindowsThatTakeTheRequest) {
     const QString module02 = QStringLiteral("Module 02 - Vastelune");
-    const QString compagnon = QStringLiteral("Compagnon 06 - Vastelune é"); // WM_NAME, Latin-1
-    const QString editeur = QStringLiteral("Éditeur – café ✓");             // UTF-8 only
+    const QString companion = QStringLiteral("Compagnon 06 - Vastelune é"); // WM_NAME, Latin-1
+    const QString publisher = QStringLiteral("Éditeur – café ✓");             // UTF-8 only
     const QString module07 = QStringLiteral("Module 07 - Vastelune");       // no close request
     const QString cache = QStringLiteral("Caché - Vastelune");              // never mapped
     const QString last = QStringLiteral("Fin");
-    Client client(server, {module02, QStringLiteral("l:") + compagnon, editeur,
+    Client client(server, {module02, QStringLiteral("l:") + companion, publisher,
                            QStringLiteral("r:") + module07, QStringLiteral("n:"),
                            QStringLiteral("h:") + cache, last});
     ASSERT_TRUE(client.waitForLine(QStringLiteral("ready")));
 
     // Without a window manager the walk sees the unmapped window too; a window manager lists
     // only the windows it manages.
-    QStringList expected{last, module07, editeur, compagnon, module02};
+    QStringList expected{last, module07, publisher, companion, module02};
     if (!GetParam()) expected.insert(1, cache);
     const QStringList ours = expected + QStringList{cache};
     std::vector<TopWindow> windows;
@@ -125,10 +125,10 @@ TEST_P(X11Walk, ReadsTitlesTopmostFirstAndClosesOnlyWindowsThatTakeTheRequest) {
     QStringList closed = client.lines.filter(QStringLiteral("closed "));
     closed.sort();
     EXPECT_EQ(closed,
-              (QStringList{QStringLiteral("closed ") + compagnon, QStringLiteral("closed ") + last,
+              (QStringList{QStringLiteral("closed ") + companion, QStringLiteral("closed ") + last,
                            QStringLiteral("closed ") + module02}));
 
-    QStringList left{module07, editeur};
+    QStringList left{module07, publisher};
     if (!GetParam()) left.insert(0, cache);
     EXPECT_TRUE(waitFor([&] { return ofOurs(x->topLevelWindows(), ours) == left; }))
         << ofOurs(x->topLevelWindows(), ours).join(u'|').toStdString();

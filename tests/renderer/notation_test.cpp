@@ -26,8 +26,8 @@ using test::crlf;
 using test::Rendering;
 
 TEST_F(Rendering, BandsTagHandsTheLastCharacterToTheHost) {
-    TraceLog bandesLog;
-    RecordingSurface titre(QStringLiteral("titre"), bandesLog, 12000, 60);
+    TraceLog bandsLog;
+    RecordingSurface titre(QStringLiteral("titre"), bandsLog, 12000, 60);
     host.bands = &titre;
     render(crlf({"x", "##DGFOND7", "##DGFOND", "##DGFOND12", "##DGFOND 3", "##DGFON1", "y"}),
            surface);

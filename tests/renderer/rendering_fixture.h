@@ -29,8 +29,8 @@ public:
     void setPointer(int p) override { pointerLog.push_back(p); }
     double twipsPerPixelY() const override { return tppY; }
     InterfaceSurface* printerSurface() override { return printer; }
-    void drawBands(std::int16_t schema) override {
-        schemas.push_back(schema);
+    void drawBands(std::int16_t scheme) override {
+        schemas.push_back(scheme);
         if (bands) bands->line(0, 0, 100, 900, 0); // the bands move only their own pen
     }
 

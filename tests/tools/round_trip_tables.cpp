@@ -40,9 +40,9 @@ void addRoundTripTables(jet4::Database& db) {
                                       {"Titre", Type::Text, 40},
                                       {"Contenu", Type::Memo}});
     int id = 0;
-    auto row = [&](jet4::Value wholeNumber, jet4::Value octet, jet4::Value reel, bool vrai,
+    auto row = [&](jet4::Value wholeNumber, jet4::Value byteValue, jet4::Value realValue, bool yesNo,
                    jet4::Value titre, jet4::Value content) {
-        t.addRow({++id, wholeNumber, octet, reel, vrai, titre, content});
+        t.addRow({++id, wholeNumber, byteValue, realValue, yesNo, titre, content});
     };
     row(1, 2, 1.5, true, "Accueil", "##SI14\r\n##BOL1\r\nBonjour¶\r\n");
     row(null, null, null, false, null, null);

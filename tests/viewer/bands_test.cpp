@@ -12,7 +12,7 @@ using namespace zorv::test;
 
 TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
     struct Case {
-        std::int16_t schema;
+        std::int16_t scheme;
         QColor titleTop, titleBottom, bandTop, bandBottom;
         int style;
     };
@@ -26,11 +26,11 @@ TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
     Viewer v;
     Multim& m = v.window();
     for (const Case& c : cas) {
-        SCOPED_TRACE(c.schema);
+        SCOPED_TRACE(c.scheme);
         m.StyleSurvol = 7;
-        std::int16_t s = c.schema;
+        std::int16_t s = c.scheme;
         m.DessinerFond(s);
-        EXPECT_EQ(s, c.schema);
+        EXPECT_EQ(s, c.scheme);
         EXPECT_EQ(m.StyleSurvol, c.style);
         const QImage& titre = m.titre->image();
         const QImage& bottom = m.bastitre->image();
@@ -45,8 +45,8 @@ TEST(Bands, EachSchemePaintsItsGradientAndChoosesTheHoverStyle) {
         }
     }
     // g = 225 + i / 2 rounded halves to even: rows 1 to 3 are all 226.
-    std::int16_t deux = 2;
-    m.DessinerFond(deux);
+    std::int16_t two = 2;
+    m.DessinerFond(two);
     const QImage& titre = m.titre->image();
     EXPECT_EQ(titre.pixelColor(5, 1), QColor(255, 226, 196));
     EXPECT_EQ(titre.pixelColor(5, 3), QColor(255, 226, 198));

@@ -17,13 +17,13 @@ using namespace zorv;
 
 namespace {
 
-// Answers the disc box from a script; `avant` runs before each answer (the pupil inserting the
+// Answers the disc box from a script; `beforeAnswer` runs before each answer (the pupil inserting the
 // disc while the box is up).
 class Boxes : public MessageBoxes {
 public:
     int show(const QString& text, int style, const QString& title) override {
         views.push_back({text, style, title});
-        if (avant) avant(static_cast<int>(views.size()));
+        if (beforeAnswer) beforeAnswer(static_cast<int>(views.size()));
         if (answers.empty()) return msg::AnswerCancel;
         const int r = answers.front();
         answers.pop_front();
@@ -31,7 +31,7 @@ public:
     }
     std::vector<ScriptedMessageBoxes::Shown> views;
     std::deque<int> answers;
-    std::function<void(int)> avant;
+    std::function<void(int)> beforeAnswer;
 };
 
 class Locators : public ::testing::Test {
@@ -52,12 +52,12 @@ protected:
     // Creates a file under a drive root (letter) or the program folder (0).
     QString set(char letter, const QString& path) {
         const QString base = letter ? drives.table().root(letter) + u'/' : program;
-        const QString plein = base + path;
-        QDir().mkpath(QFileInfo(plein).path());
-        QFile f(plein);
+        const QString fullPath = base + path;
+        QDir().mkpath(QFileInfo(fullPath).path());
+        QFile f(fullPath);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
-        return plein;
+        return fullPath;
     }
     QString dataFile(QString name) {
         findDataFile(name, program, disk, boxes);
@@ -88,9 +88,9 @@ TEST_F(Locators, ProgramFolderComesBeforeTheDiscAndDropsTheFolderPart) {
 
 TEST_F(Locators, DrivesAreProbedFromZDownAndTheFirstHitWins) {
     set('D', QStringLiteral("ZORVDATA/schema1.gif"));
-    const QString surF = set('F', QStringLiteral("ZORVDATA/schema1.gif"));
+    const QString onF = set('F', QStringLiteral("ZORVDATA/schema1.gif"));
     set('C', QStringLiteral("ZORVDATA/autre.gif"));
-    EXPECT_EQ(dataFile(QStringLiteral("schema1.gif")), surF);
+    EXPECT_EQ(dataFile(QStringLiteral("schema1.gif")), onF);
     // A drive without the picture folder, or whose folder lacks the file, is passed over.
     EXPECT_EQ(dataFile(QStringLiteral("autre.gif")),
               drives.table().root('C') + QStringLiteral("/ZORVDATA/autre.gif"));
@@ -130,12 +130,12 @@ TEST_F(Locators, CancelEmptiesTheNameAndBeeps) {
 }
 
 TEST_F(Locators, RetryScansAgainUntilTheDiscIsThere) {
-    QString insere;
+    QString inserted;
     boxes.answers = {msg::AnswerRetry, msg::AnswerRetry};
-    boxes.avant = [&](int fois) {
-        if (fois == 2) insere = set('E', QStringLiteral("ZORVDATA/photo.jpg"));
+    boxes.beforeAnswer = [&](int call) {
+        if (call == 2) inserted = set('E', QStringLiteral("ZORVDATA/photo.jpg"));
     };
-    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), insere);
+    EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), inserted);
     EXPECT_EQ(boxes.views.size(), 2u);
     EXPECT_EQ(beep.count, 0);
 }
@@ -148,7 +148,7 @@ TEST_F(Locators, ADiscMountedWhileTheBoxIsUpIsSeen) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     boxes.answers = {msg::AnswerRetry};
-    boxes.avant = [&](int) { drives.edit().set('R', cd.path()); };
+    boxes.beforeAnswer = [&](int) { drives.edit().set('R', cd.path()); };
     EXPECT_EQ(dataFile(QStringLiteral("photo.jpg")), f.fileName());
 }
 
@@ -160,7 +160,7 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
     QFile(root.path() + QStringLiteral("/photo.jpg")).open(QIODevice::WriteOnly);
     set('F', QStringLiteral("photo.jpg"));
     QDir().mkpath(drives.table().root('F') + QStringLiteral("/ZORVDATA"));
-    const QStringList noms{QStringLiteral("sous/photo.jpg"),
+    const QStringList names{QStringLiteral("sous/photo.jpg"),
                            QStringLiteral("../photo.jpg"),
                            QStringLiteral(".."),
                            QStringLiteral("..\\.."),
@@ -168,19 +168,19 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
                            QStringLiteral("dossier.gif"),
                            QStringLiteral("sous\\"),
                            QStringLiteral("*.jpg")};
-    for (const QString& name : noms) {
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         boxes.views.clear();
         EXPECT_EQ(dataFile(name), QString());
         EXPECT_EQ(boxes.views.size(), 1u);
     }
-    EXPECT_EQ(beep.count, noms.size());
+    EXPECT_EQ(beep.count, names.size());
 }
 
 TEST_F(Locators, VideosComeFromTheDiscOnlyAndTheirFolderIsRemembered) {
     set(0, QStringLiteral("film.avi"));
-    const QString surD = set('D', QStringLiteral("zorvv/FILM.AVI"));
-    EXPECT_EQ(video(QStringLiteral("videos\\film.avi")), surD);
+    const QString onD = set('D', QStringLiteral("zorvv/FILM.AVI"));
+    EXPECT_EQ(video(QStringLiteral("videos\\film.avi")), onD);
     EXPECT_EQ(videoFolder, drives.table().root('D') + QStringLiteral("/zorvv/"));
     // A later failure keeps the folder of the last hit.
     boxes.answers = {msg::AnswerCancel};

@@ -28,12 +28,12 @@ std::string topPage(int lines) {
 class Display : public ::testing::Test {
 protected:
     void SetUp() override {
-        CoursePage drapeaux{"2", "2", markupOf({"Drapeaux¶"}), 30};
-        drapeaux.precedent = drapeaux.suite = drapeaux.imprimable = true;
-        CoursePage sansSommaire{"3", "3", markupOf({"x¶"}), std::nullopt};
+        CoursePage flags{"2", "2", markupOf({"Drapeaux¶"}), 30};
+        flags.precedent = flags.suite = flags.imprimable = true;
+        CoursePage withoutContents{"3", "3", markupOf({"x¶"}), std::nullopt};
         v.course({{"1", "1", markupOf({"Accueil¶"})},
-                  drapeaux,
-                  sansSommaire,
+                  flags,
+                  withoutContents,
                   {"4", "4", markupOf({"x¶"}), 0},
                   {"5", "5", markupOf({"x¶"}), -5},
                   {"6", "6", topPage(60)},

@@ -12,10 +12,10 @@ using namespace zorv::test;
 
 namespace {
 
-// A page that links to every page of `cibles`, in that order.
-std::string linksTo(std::initializer_list<int> cibles) {
+// A page that links to every page of `targets`, in that order.
+std::string linksTo(std::initializer_list<int> targets) {
     std::string s;
-    for (int c : cibles) {
+    for (int c : targets) {
         char t[48];
         std::snprintf(t, sizeof t, "##LIERTvers %d#PAG%03d\r\n", c, c);
         s += t;
@@ -149,16 +149,16 @@ TEST_F(LongHistory, AFullHistoryLosesItsOldestPages) {
 class Chapter : public LinksWindow {
 protected:
     void SetUp() override {
-        CoursePage debut{"1", "1", linksTo({7})};
+        CoursePage home{"1", "1", linksTo({7})};
         CoursePage a{"7", "2", markupOf({"Premier¶"})};
         CoursePage b{"8", "3", markupOf({"Deuxième¶"})};
         CoursePage c{"9", "4", markupOf({"Troisième¶"})};
         a.suite = b.precedent = b.suite = c.precedent = true;
-        CoursePage sansNumero{"", "6", markupOf({"Sans numéro¶"})};
-        CoursePage avantLui{"20", "5", linksTo({21})};
-        CoursePage apresLui{"21", "7", markupOf({"Vingt et un¶"})};
-        avantLui.suite = sansNumero.precedent = sansNumero.suite = true;
-        start({debut, a, b, c, avantLui, sansNumero, apresLui});
+        CoursePage withoutNumber{"", "6", markupOf({"Sans numéro¶"})};
+        CoursePage before{"20", "5", linksTo({21})};
+        CoursePage after{"21", "7", markupOf({"Vingt et un¶"})};
+        before.suite = withoutNumber.precedent = withoutNumber.suite = true;
+        start({home, a, b, c, before, withoutNumber, after});
     }
 };
 

@@ -40,30 +40,30 @@ protected:
     static int pixels(double twips) { return static_cast<int>(std::lround(twips / 15)); }
 
     // Clicks a floating-menu button; once its menu is up, notes the entries it shows and
-    // clicks entry `choix` among them (another number dismisses the menu with Escape).
-    void pickFromMenu(QWidget* button, int choix, QStringList* views = nullptr) {
-        bool ouvert = false;
-        QTimer minuterie;
-        minuterie.setSingleShot(true);
-        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    // clicks entry `choice` among them (another number dismisses the menu with Escape).
+    void pickFromMenu(QWidget* button, int choice, QStringList* views = nullptr) {
+        bool opened = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
-            ouvert = true;
-            QList<QAction*> visibles;
+            opened = true;
+            QList<QAction*> shown;
             for (QAction* a : menu->actions())
-                if (a->isVisible()) visibles << a;
+                if (a->isVisible()) shown << a;
             if (views)
-                for (QAction* a : visibles)
+                for (QAction* a : shown)
                     *views << a->text();
-            if (choix < 0 || choix >= visibles.size())
+            if (choice < 0 || choice >= shown.size())
                 QTest::keyClick(menu, Qt::Key_Escape);
             else
                 QTest::mouseClick(menu, Qt::LeftButton, {},
-                                  menu->actionGeometry(visibles[choix]).center());
+                                  menu->actionGeometry(shown[choice]).center());
         });
-        minuterie.start(0);
+        timer.start(0);
         click(button);
-        EXPECT_TRUE(ouvert) << "no floating menu came up";
+        EXPECT_TRUE(opened) << "no floating menu came up";
     }
 
     Viewer v;

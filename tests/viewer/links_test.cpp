@@ -42,7 +42,7 @@ std::string three(int n) {
 class Links : public LinksWindow {
 protected:
     void SetUp() override {
-        std::string plein =
+        std::string fullPath =
             lines(31,
                   [](int i) { return "##LIERTL" + three(i).substr(1) + "#PAG" + three(100 + i); }) +
             lines(19, [](int i) { return "##LIERI01PAG" + three(200 + i); });
@@ -56,7 +56,7 @@ protected:
                           "##LIERXVidéo du montage#02PAG012", "¶"})},
                {"12", "2", markupOf({"Douze ", "##LIERTRetour#PAG001", "##LIERTfin#", "¶"})},
                {"30", "3", markupOf({"Trente¶"})},
-               {"40", "4", plein},
+               {"40", "4", fullPath},
                {"41", "5", menus},
                {"42", "6", markupOf({"##LIERF03", "##LIERI01flottant", "¶"})},
                {"43", "7", markupOf({"##OBJTIT", "##LIERTau titre#PAG012", "##OBJPRINCIPAL"})},
@@ -142,7 +142,7 @@ TEST_F(Links, LabelTextSharesTheBaselineOfThePrintedText) {
     EXPECT_NE(std::fmod(1.25 * m->PictureTEXTE->textHeight(QStringLiteral("Wq")) / 15, 1.0), 0);
 }
 
-// As the platform's labels did: "&&" shows one "&", a lone "&" marks the letter after it,
+// As the platform's labels do: "&&" shows one "&", a lone "&" marks the letter after it,
 // which is underlined and takes no room of its own.
 TEST_F(Links, AmpersandsOfACaptionMarkItsAccessLetter) {
     const struct {
@@ -187,12 +187,12 @@ TEST_F(Links, AmpersandsOfACaptionMarkItsAccessLetter) {
 
 TEST_F(Links, TwoLineCaptionMakesALabelTwoLinesHigh) {
     const Label* un = m->Labelien[0];
-    const Label* deux = m->Labelien[1];
-    EXPECT_EQ(deux->tag, QStringLiteral("PAG030"));
-    EXPECT_TRUE(deux->caption().startsWith(QStringLiteral("Pour en savoir plus")));
-    EXPECT_TRUE(deux->caption().endsWith(QStringLiteral("cliquer ici")));
-    EXPECT_GT(deux->height(), un->height() * 3 / 2);
-    EXPECT_LT(deux->width(),
+    const Label* two = m->Labelien[1];
+    EXPECT_EQ(two->tag, QStringLiteral("PAG030"));
+    EXPECT_TRUE(two->caption().startsWith(QStringLiteral("Pour en savoir plus")));
+    EXPECT_TRUE(two->caption().endsWith(QStringLiteral("cliquer ici")));
+    EXPECT_GT(two->height(), un->height() * 3 / 2);
+    EXPECT_LT(two->width(),
               2 * pixels(m->PictureTEXTE->textWidth(QStringLiteral("Pour en savoir plus"))));
 }
 
@@ -209,11 +209,11 @@ TEST_F(Links, FullPoolsGiveElementZeroToTheLastLink) {
 
 TEST_F(Links, EleventhItemOverwritesTheFirstAndEachButtonKeepsItsOwnMenu) {
     showPage(41);
-    const auto& premier = m->MenusFlottants[0];
-    EXPECT_EQ(premier[0][1], QStringLiteral("Item 12"));
-    EXPECT_EQ(premier[0][2], QStringLiteral("PAG022"));
+    const auto& firstButton = m->MenusFlottants[0];
+    EXPECT_EQ(firstButton[0][1], QStringLiteral("Item 12"));
+    EXPECT_EQ(firstButton[0][2], QStringLiteral("PAG022"));
     for (int j = 1; j < 10; ++j)
-        EXPECT_EQ(premier[static_cast<size_t>(j)][1], QStringLiteral("Item %1").arg(j + 1));
+        EXPECT_EQ(firstButton[static_cast<size_t>(j)][1], QStringLiteral("Item %1").arg(j + 1));
     const auto& second = m->MenusFlottants[1];
     EXPECT_EQ(second[0][1], QStringLiteral("Douze"));
     EXPECT_EQ(second[1][1], QStringLiteral("Trente"));

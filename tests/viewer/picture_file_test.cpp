@@ -58,10 +58,10 @@ TEST_F(PictureFiles, MetafilesDrawWhatTheySay) {
         const QImage image =
             readPicture(kImages + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
-        const QColor coin = image.pixelColor(2, 2);
+        const QColor corner = image.pixelColor(2, 2);
         const QColor centre = image.pixelColor(20, 10);
-        EXPECT_GT(coin.blue(), 100);
-        EXPECT_LT(coin.red(), 60);
+        EXPECT_GT(corner.blue(), 100);
+        EXPECT_LT(corner.red(), 60);
         EXPECT_GT(centre.red(), 200);
         EXPECT_LT(centre.blue(), 60);
     }
@@ -83,12 +83,12 @@ TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
          {"photo.jpg", "courbe.gif", "Schema.bmp", "icone.ico", "boite.wmf", "boite.emf"}) {
         SCOPED_TRACE(name);
         const QByteArray wholeNumber = read(QLatin1String(name));
-        const QImage attendue = decodePicture(wholeNumber);
+        const QImage wholePicture = decodePicture(wholeNumber);
         for (qsizetype n = 0; n < wholeNumber.size();
              n += std::max<qsizetype>(1, wholeNumber.size() / 97)) {
-            const QImage coupee = decodePicture(wholeNumber.left(n));
-            if (!coupee.isNull()) {
-                EXPECT_EQ(coupee, attendue) << "cut at " << n;
+            const QImage cut = decodePicture(wholeNumber.left(n));
+            if (!cut.isNull()) {
+                EXPECT_EQ(cut, wholePicture) << "cut at " << n;
             }
         }
     }

@@ -71,10 +71,10 @@ TEST_P(PicturesWindow, LooksLikeItsReference) {
         ASSERT_TRUE(view.save(reference));
         GTEST_SKIP() << "reference written: " << reference.toStdString();
     }
-    const QImage attendue = QImage(reference).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(attendue.isNull()) << "no reference; run with ZORV_UPDATE_REFERENCE=1";
+    const QImage wholePicture = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(wholePicture.isNull()) << "no reference; run with ZORV_UPDATE_REFERENCE=1";
     EXPECT_TRUE(
-        test::looksLike(view, attendue, 0.01,
+        test::looksLike(view, wholePicture, 0.01,
                         QStringLiteral(ZORV_BINARY_DIR "/pictures-page%1.actual.png").arg(page)));
 }
 

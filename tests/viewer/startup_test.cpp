@@ -128,10 +128,10 @@ TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
         SCOPED_TRACE(c.width);
         Viewer v(c.width, 700);
         v.course(smallCourse());
-        std::optional<int> statut = v.start();
+        std::optional<int> status = v.start();
         Multim& m = v.window();
         if (c.refusal) {
-            EXPECT_EQ(statut, 1);
+            EXPECT_EQ(status, 1);
             ASSERT_EQ(v.messages.shown.size(), 1u);
             EXPECT_EQ(v.messages.shown[0].text,
                       QStringLiteral("La configyaration d'écran est inadaptée"));
@@ -142,7 +142,7 @@ TEST(Startup, ScreenWidthDecidesRefusalAndGeometry) {
             EXPECT_FALSE(m.isVisible());
             continue;
         }
-        EXPECT_EQ(statut, std::nullopt);
+        EXPECT_EQ(status, std::nullopt);
         EXPECT_TRUE(v.messages.shown.empty());
         EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
         EXPECT_EQ(bool(m.windowState() & Qt::WindowMaximized), c.maximized);
@@ -254,9 +254,9 @@ TEST(Startup, LookupTablesCoverEveryPageNumber) {
     ASSERT_EQ(v.start(), std::nullopt);
     Multim& m = v.window();
 
-    std::vector<std::int16_t> numeros(41, 0);
-    numeros[1] = 0, numeros[2] = 1, numeros[3] = 2, numeros[7] = 3, numeros[40] = 4;
-    EXPECT_EQ(entries(m.PosParNumero), numeros);
+    std::vector<std::int16_t> byNumber(41, 0);
+    byNumber[1] = 0, byNumber[2] = 1, byNumber[3] = 2, byNumber[7] = 3, byNumber[40] = 4;
+    EXPECT_EQ(entries(m.PosParNumero), byNumber);
     EXPECT_EQ(m.PosParIndex(12), 3); // the later of two records wins
     EXPECT_EQ(m.PosParIndex(5), 4);
     EXPECT_EQ(m.PosParIndex.upperBound(), 12);
@@ -285,10 +285,10 @@ TEST(Startup, RecordsWithoutAUsableNumberAreNotEntered) {
 }
 
 TEST(Startup, EmptyOrUnreadableCourseGivesTheSingleEntryZero) {
-    for (bool illisible : {false, true}) {
-        SCOPED_TRACE(illisible);
+    for (bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable);
         Viewer v;
-        if (illisible) {
+        if (unreadable) {
             QFile f(v.folder() + QStringLiteral("ZORV.mdb"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("not a database");

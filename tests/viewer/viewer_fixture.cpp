@@ -28,13 +28,13 @@ void writeCourseDb(const QString& path, const std::vector<CoursePage>& pages) {
     const Type number = asText ? Type::Text : Type::Long;
     Database db;
     Table& t = db.addTable("Cours", mkmdb::courseColumns(number));
-    auto valeur = [&](const std::string& s) -> Value {
+    auto valueOf = [&](const std::string& s) -> Value {
         if (asText) return Value(s);
         return Value(*wholeNumber(s));
     };
     for (const CoursePage& p : pages) {
-        t.addRow({p.titre.empty() ? Value("Page " + p.number) : Value(p.titre), valeur(p.number),
-                  valeur(p.index), p.precedent, p.suite, p.imprimable, p.moteur, 0, 0, p.fpc,
+        t.addRow({p.titre.empty() ? Value("Page " + p.number) : Value(p.titre), valueOf(p.number),
+                  valueOf(p.index), p.precedent, p.suite, p.imprimable, p.moteur, 0, 0, p.fpc,
                   p.sommaire ? Value(*p.sommaire) : Value(null)});
     }
     db.write(path.toStdString());
@@ -47,8 +47,8 @@ std::string markupOf(std::initializer_list<std::string> lines) {
     return s;
 }
 
-Viewer::Viewer(int largeurEcran, int hauteurEcran)
-    : recorded(dir_.path() + u'/', largeurEcran, hauteurEcran) {
+Viewer::Viewer(int screenWidth, int screenHeight)
+    : recorded(dir_.path() + u'/', screenWidth, screenHeight) {
     ensureApplication();
 }
 

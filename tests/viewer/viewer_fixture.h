@@ -39,7 +39,7 @@ std::string markupOf(std::initializer_list<std::string> lines);
 // The main window on a program folder of its own.
 class Viewer {
 public:
-    explicit Viewer(int largeurEcran = 1024, int hauteurEcran = 768);
+    explicit Viewer(int screenWidth = 1024, int screenHeight = 768);
     virtual ~Viewer();
 
     QString folder() const;

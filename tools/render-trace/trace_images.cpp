@@ -25,10 +25,10 @@ ImageTraceHost::ImageTraceHost(TraceLog* log, InterfaceSurface& text, const QStr
                                const DriveTable& drives)
     : LinkTraceHost(log), log_(log), text_(text), programFolder_(programFolder), table_(drives),
       drives_(drives), boxes_(log), beep_(log) {
-    TraceLog& journal = log ? *log : silent_;
+    TraceLog& out = log ? *log : silent_;
     auto path = [this](const QString& c) { return readable(c); };
-    title_ = std::make_unique<TraceBox>(QStringLiteral("titre"), journal, 800 * 15.0, 60, path);
-    picture_ = std::make_unique<TraceBox>(QStringLiteral("PICTUREILLUS"), journal, 0, 420, path);
+    title_ = std::make_unique<TraceBox>(QStringLiteral("titre"), out, 800 * 15.0, 60, path);
+    picture_ = std::make_unique<TraceBox>(QStringLiteral("PICTUREILLUS"), out, 0, 420, path);
     disk_.drives = &drives_;
     disk_.beep = &beep_;
 }

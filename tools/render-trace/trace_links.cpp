@@ -93,7 +93,7 @@ private:
     }
 
     QString line() const {
-        const QString debut =
+        const QString start =
             QStringLiteral("place pool=%1 element=%2 surface=%3 x=%4 y=%5 width=%6")
                 .arg(pool_ == LinkPool::Labelien ? QStringLiteral("Labelien")
                                                  : QStringLiteral("Imagelien"))
@@ -101,14 +101,14 @@ private:
                 .arg(container_.isEmpty() ? QStringLiteral("none") : container_, traceTwips(x_),
                      traceTwips(y_), traceTwips(width()));
         if (pool_ == LinkPool::Labelien)
-            return debut + QStringLiteral(" caption=%1 tag=%2 font=%3 size=%4 bold=%5 italic=%6 "
+            return start + QStringLiteral(" caption=%1 tag=%2 font=%3 size=%4 bold=%5 italic=%6 "
                                           "color=%7")
                                .arg(traceText(caption_), traceText(tag_), traceText(font_.name),
                                     traceNumber(font_.size), QString::number(font_.bold),
                                     QString::number(font_.italic), traceColour(colour_));
         const QString image = number_ > 0 ? QStringLiteral("ImageList%1:%2").arg(list_).arg(number_)
                                           : QStringLiteral("none");
-        return debut + QStringLiteral(" picture=%1 tag=%2 tooltip=%3")
+        return start + QStringLiteral(" picture=%1 tag=%2 tooltip=%3")
                            .arg(image, traceText(tag_), traceText(tooltip_));
     }
 

@@ -58,8 +58,8 @@ public:
     // the current record stays.
     void setAbsolutePosition(int rank);
 
-    // A field of the current record, as text: Booleans "1"/"0", numbers as the legacy
-    // runtime writes them (up to 15 significant digits, "." as decimal point, E notation
+    // A field of the current record, as text: Booleans "1"/"0", numbers as the windows
+    // show them (up to 15 significant digits, "." as decimal point, E notation
     // only from 1E+15 and below 1E-04), NULL as "". Field names are matched without regard
     // to letter case, as Jet does. Throws StepError for an unknown field or without records.
     std::string field(std::string_view name) const;

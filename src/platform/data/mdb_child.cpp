@@ -143,7 +143,7 @@ long long memoLength(Pages& pages, const std::uint8_t* header) {
     return total == declared ? declared : -1;
 }
 
-// Numbers as the legacy runtime turns them into text: whole numbers as they are, floating
+// Numbers as the windows show them as text: whole numbers as they are, floating
 // ones with up to 15 (Single: 7) significant digits and E notation outside 1E-04..1E+15.
 std::string floating(double v, int digits) {
     if (v == 0) return "0";

@@ -1,5 +1,5 @@
 #pragma once
-// Captions of labels and menu items mark their access key as the platform's controls did: a
+// Captions of labels and menu items mark their access key as the platform's controls do: a
 // lone "&" marks the letter after it, "&&" shows one "&".
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Gives the event loop one turn (the legacy DoEvents): pending window events are handled,
+// Gives the event loop one turn (the platform's DoEvents): pending window events are handled,
 // repaints done, before the caller goes on with its own work.
 namespace zorv {
 

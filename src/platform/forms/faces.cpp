@@ -80,7 +80,7 @@ constexpr std::array<char16_t, 32> kCp1252High{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The one-byte code of a character, or -1 when it stands for none.
-int legacyCode(char16_t u) {
+int byteCode(char16_t u) {
     if (u <= 0xFF) return u;
     for (size_t i = 0; i < kCp1252High.size(); ++i)
         if (kCp1252High[i] == u) return static_cast<int>(0x80 + i);
@@ -176,7 +176,7 @@ QString drawableText(const QString& face, const QString& text) {
     out.reserve(text.size());
     for (QChar c : text) {
         // The face was addressed by one-byte codes; a character beyond them is shown as is.
-        const int code = legacyCode(c.unicode());
+        const int code = byteCode(c.unicode());
         if (code < 0) {
             out.append(c);
             continue;

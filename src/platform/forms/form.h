@@ -1,7 +1,7 @@
 #pragma once
-// A window of the program (the legacy form): a top-level widget named as the program names
+// A window of the program (a form of the platform): a top-level widget named as the program names
 // the window ("multim", "exo", "Machine", ...), handed the Services when it is made, with the
-// legacy window events. Activation is the program's own: Form_Activate runs when the window
+// platform's window events. Activation is the program's own: Form_Activate runs when the window
 // is shown modally and again each time a window it showed modally closes (modal.h), never on
 // the platform's activation events. Unloading hides the window, which ends its modal display,
 // and forgets it; its instance (FormInstance) makes it anew on the next use.
@@ -32,7 +32,7 @@ public:
     virtual void Form_QueryUnload(std::int16_t& cancel, int mode) {}
     virtual void Form_Unload(std::int16_t& cancel) {}
 
-    // The legacy Unload: QueryUnload, then Unload; unless one cancelled, the window is
+    // The platform's Unload: QueryUnload, then Unload; unless one cancelled, the window is
     // hidden and unloaded (the signal `unloaded` tells its instance). False when cancelled.
     bool unload(int mode = kUnloadedByCode);
     bool isUnloaded() const { return unloaded_; }

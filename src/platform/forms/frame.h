@@ -15,7 +15,7 @@ public:
     // 0 none, 1 a single line.
     void setBorderStyle(int style);
     int borderStyle() const { return border_; }
-    // Legacy colour 0x00BBGGRR.
+    // A colour as the windows give it, 0x00BBGGRR.
     void setBackColor(unsigned colour);
 
     // ScriptedControl: Caption besides the common ones.

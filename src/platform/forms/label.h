@@ -24,7 +24,7 @@ public:
     int mousePointer() const { return pointer_; }
     void setMousePointer(int pointer);
 
-    // Legacy colour 0x00BBGGRR.
+    // A colour as the windows give it, 0x00BBGGRR.
     void setForeColor(unsigned colour);
 
     // Font members as one writes them one at a time; each re-sizes the label. The face is a

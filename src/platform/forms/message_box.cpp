@@ -98,7 +98,7 @@ int DialogMessageBoxes::show(const QString& text, int style, const QString& titl
     box.exec();
     for (auto& [button, answer] : buttons)
         if (box.clickedButton() == button) return answer;
-    // Closed by the window's own button: the legacy boxes answered Cancel or No when they had
+    // Closed by the window's own button: the platform's boxes answered Cancel or No when they had
     // one, otherwise the only button.
     for (int answer : {msg::AnswerCancel, msg::AnswerNo})
         for (int a : answers)

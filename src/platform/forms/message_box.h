@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes: the text, the title and a style made of the legacy flags (buttons, icon,
+// Message boxes: the text, the title and a style made of the platform's flags (buttons, icon,
 // default button); the answer is the number of the button chosen. Windows show them through
 // this interface so that tests can answer them.
 #include <QString>

@@ -59,12 +59,12 @@ QByteArray emfToSvg(const QByteArray& content, double w, double h) {
             options.svgDelimiter = true;
             options.imgWidth = w;
             options.imgHeight = h;
-            QByteArray copie = content;
+            QByteArray contentCopy = content;
             char* svg = nullptr;
             size_t length = 0;
-            const int fait =
-                emf2svg(copie.data(), static_cast<size_t>(copie.size()), &svg, &length, &options);
-            if (fait && svg && length > 0 && length <= kMaxSvgBytes) {
+            const int written =
+                emf2svg(contentCopy.data(), static_cast<size_t>(contentCopy.size()), &svg, &length, &options);
+            if (written && svg && length > 0 && length <= kMaxSvgBytes) {
                 out.bytes(std::string_view(svg, length));
                 out.send(kSvg);
             }
@@ -83,19 +83,19 @@ QByteArray emfToSvg(const QByteArray& content, double w, double h) {
 QImage drawWmf(const QByteArray& content) {
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
-    const unsigned long drapeaux =
+    const unsigned long wmfFlags =
         WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     wmfAPI* api = nullptr;
-    if (wmf_api_create(&api, drapeaux, &options) != wmf_E_None) {
+    if (wmf_api_create(&api, wmfFlags, &options) != wmf_E_None) {
         if (api) wmf_api_destroy(api);
         return {};
     }
     QImage image;
     QByteArray png;
-    QByteArray copie = content; // the player reads through a pointer it does not own
+    QByteArray contentCopy = content; // the player reads through a pointer it does not own
     wmfD_Rect frame{};
     unsigned int w = 0, h = 0;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) ==
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(contentCopy.data()), contentCopy.size()) ==
         wmf_E_None) {
         if (wmf_scan(api, 0, &frame) == wmf_E_None &&
             wmf_display_size(api, &w, &h, kPixelsPerInch, kPixelsPerInch) == wmf_E_None &&
@@ -109,8 +109,8 @@ QImage drawWmf(const QByteArray& content) {
             gd->bbox = frame;
             gd->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
             gd->sink.context = &png;
-            gd->sink.function = [](void* contexte, char* morceau, int length) {
-                static_cast<QByteArray*>(contexte)->append(morceau, length);
+            gd->sink.function = [](void* target, char* chunk, int length) {
+                static_cast<QByteArray*>(target)->append(chunk, length);
                 return length;
             };
             if (wmf_play(api, 0, &frame) == wmf_E_None) image = QImage::fromData(png, "PNG");
@@ -127,23 +127,23 @@ QImage drawWmf(const QByteArray& content) {
 
 QImage drawEmf(const QByteArray& content) {
     // The picture frame of the header, in hundredths of a millimetre.
-    const double largeurMm = (int32At(content, 32) - int32At(content, 24)) / 100.0;
-    const double hauteurMm = (int32At(content, 36) - int32At(content, 28)) / 100.0;
-    const double w = std::round(largeurMm / 25.4 * kPixelsPerInch);
-    const double h = std::round(hauteurMm / 25.4 * kPixelsPerInch);
+    const double widthMm = (int32At(content, 32) - int32At(content, 24)) / 100.0;
+    const double heightMm = (int32At(content, 36) - int32At(content, 28)) / 100.0;
+    const double w = std::round(widthMm / 25.4 * kPixelsPerInch);
+    const double h = std::round(heightMm / 25.4 * kPixelsPerInch);
     if (!sizeAllowed(w, h)) return {};
 
     const QByteArray text = emfToSvg(content, w, h);
     if (text.isEmpty()) return {};
 
-    QSvgRenderer rendu(text);
-    if (!rendu.isValid()) return {};
+    QSvgRenderer renderer(text);
+    if (!renderer.isValid()) return {};
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        rendu.render(&p, QRectF(0, 0, w, h));
+        renderer.render(&p, QRectF(0, 0, w, h));
     }
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);

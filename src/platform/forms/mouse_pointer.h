@@ -1,5 +1,5 @@
 #pragma once
-// Mouse pointers by their legacy numbers: 0 default, 1 arrow, 11 hourglass, 99 the custom
+// Mouse pointers by the platform's numbers: 0 default, 1 arrow, 11 hourglass, 99 the custom
 // pointer (the link cursor of the course pages).
 class QCursor;
 class QWidget;

@@ -13,7 +13,7 @@ QColor qtColour(Colour c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-// Graphics land on whole device dots, as the legacy drawing calls did.
+// Graphics land on whole device dots, as the platform's drawing calls do.
 double snap(double dots) {
     return std::floor(dots + 0.5);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pen, colour, font and line settings every surface keeps the same way (the picture box,
-// the printer and the recording surface): the legacy setters with their checks in one place.
+// the printer and the recording surface): the platform's setters with their checks in one place.
 // A surface that must react to a font change (a real one resolves the font again) overrides
 // fontChanged().
 #include "platform/forms/surface.h"

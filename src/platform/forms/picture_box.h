@@ -5,7 +5,7 @@
 // The kept drawing covers the inner area only: when the box shrinks, what lies outside is
 // lost; when it grows, the new area is background.
 //
-// Note: width(), height() and font() are the surface's (doubles, the legacy font); the
+// Note: width(), height() and font() are the surface's (doubles, the font the markup sets); the
 // widget's own are reached as QWidget::width() and so on.
 #include "platform/forms/painter_surface.h"
 #include "platform/forms/scripted_control.h"
@@ -26,7 +26,7 @@ public:
     ~PictureBox() override;
 
     QString name() const override { return name_; }
-    using PainterSurface::font; // the legacy font, not the widget's
+    using PainterSurface::font; // the font the markup sets, not the widget's
 
     double scaleWidth() const override; // inner width, twips
     double scaleHeight() const;         // inner height, twips
@@ -47,7 +47,7 @@ public:
     void refresh() override;
 
     Colour backColor() const { return backColor_; }
-    void setBackColor(Colour c); // clears the kept drawing to the colour, as the legacy box did
+    void setBackColor(Colour c); // clears the kept drawing to the colour, as the platform's box does
 
     // 0: no border; 1: a one-pixel single line around the inner area.
     int borderStyle() const { return borderStyle_; }

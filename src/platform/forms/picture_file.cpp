@@ -30,10 +30,10 @@ std::uint16_t word16(const QByteArray& b, qsizetype at) {
 // A GIF is whole when its blocks lead to the trailer: extensions and images are made of
 // sub-blocks that end with an empty one.
 bool gifComplete(const QByteArray& c) {
-    auto octet = [&](qsizetype at) { return static_cast<unsigned char>(c.at(at)); };
-    auto sousBlocs = [&](qsizetype& at) {
+    auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(c.at(at)); };
+    auto subBlocks = [&](qsizetype& at) {
         while (at < c.size()) {
-            const int n = octet(at);
+            const int n = byteAt(at);
             at += 1 + n;
             if (n == 0) return at <= c.size();
         }
@@ -41,24 +41,24 @@ bool gifComplete(const QByteArray& c) {
     };
     if (c.size() < 13) return false;
     qsizetype at = 13;
-    if (octet(10) & 0x80) at += 3 * (1 << ((octet(10) & 7) + 1));
+    if (byteAt(10) & 0x80) at += 3 * (1 << ((byteAt(10) & 7) + 1));
     while (at < c.size()) {
-        switch (octet(at)) {
+        switch (byteAt(at)) {
         case 0x3B:
             return true;
         case 0x21:
             at += 2;
-            if (!sousBlocs(at)) return false;
+            if (!subBlocks(at)) return false;
             break;
         case 0x2C:
             if (at + 10 > c.size()) return false;
             {
-                const int local = octet(at + 9);
+                const int local = byteAt(at + 9);
                 at += 10;
                 if (local & 0x80) at += 3 * (1 << ((local & 7) + 1));
             }
             at += 1; // LZW minimum code size
-            if (!sousBlocs(at)) return false;
+            if (!subBlocks(at)) return false;
             break;
         default:
             return false;
@@ -67,8 +67,8 @@ bool gifComplete(const QByteArray& c) {
     return false;
 }
 
-// Qt's readers draw what they could decode of a cut file and fill the rest; the legacy loader
-// refused such a file, so the end of each format is checked before decoding.
+// Qt's readers draw what they could decode of a cut file and fill the rest; the platform's loader
+// refuses such a file, so the end of each format is checked before decoding.
 bool complete(PictureFormat f, const QByteArray& c) {
     switch (f) {
     case PictureFormat::Jpeg: {
@@ -80,45 +80,45 @@ bool complete(PictureFormat f, const QByteArray& c) {
         return gifComplete(c);
     case PictureFormat::Bmp: {
         // The pixel array named by the headers must be in the file.
-        const std::uint32_t debutPixels = word32(c, 10);
-        const std::uint32_t enTete = word32(c, 14);
-        if (enTete < 12 || debutPixels < 14 + enTete) return false;
-        const bool ancien = enTete == 12;
+        const std::uint32_t pixelsStart = word32(c, 10);
+        const std::uint32_t headerSize = word32(c, 14);
+        if (headerSize < 12 || pixelsStart < 14 + headerSize) return false;
+        const bool oldHeader = headerSize == 12;
         const std::int64_t width =
-            ancien ? word16(c, 18) : static_cast<std::int32_t>(word32(c, 18));
-        std::int64_t height = ancien ? word16(c, 20) : static_cast<std::int32_t>(word32(c, 22));
-        const int bits = ancien ? word16(c, 24) : word16(c, 28);
-        const std::uint32_t compression = ancien ? 0 : word32(c, 30);
+            oldHeader ? word16(c, 18) : static_cast<std::int32_t>(word32(c, 18));
+        std::int64_t height = oldHeader ? word16(c, 20) : static_cast<std::int32_t>(word32(c, 22));
+        const int bits = oldHeader ? word16(c, 24) : word16(c, 28);
+        const std::uint32_t compression = oldHeader ? 0 : word32(c, 30);
         if (height < 0) height = -height;
         if (width <= 0 || height <= 0 || bits <= 0) return false;
         if (compression == 1 || compression == 2) {
             // Run-length pixels: their size is in the header, or unknown.
-            const std::uint32_t taille = word32(c, 34);
-            return std::int64_t(debutPixels) + taille <= c.size();
+            const std::uint32_t imageSize = word32(c, 34);
+            return std::int64_t(pixelsStart) + imageSize <= c.size();
         }
         const std::int64_t line = ((width * bits + 31) / 32) * 4;
-        return std::int64_t(debutPixels) + line * height <= c.size();
+        return std::int64_t(pixelsStart) + line * height <= c.size();
     }
     case PictureFormat::Icon: {
         // Every image the directory names must be in the file.
         const int n = word16(c, 4);
         if (n == 0 || 6 + 16 * n > c.size()) return false;
         for (int i = 0; i < n; ++i) {
-            const std::int64_t taille = word32(c, 6 + 16 * i + 8);
-            const std::int64_t debut = word32(c, 6 + 16 * i + 12);
-            if (taille == 0 || debut + taille > c.size()) return false;
+            const std::int64_t imageSize = word32(c, 6 + 16 * i + 8);
+            const std::int64_t start = word32(c, 6 + 16 * i + 12);
+            if (imageSize == 0 || start + imageSize > c.size()) return false;
         }
         return true;
     }
     case PictureFormat::Wmf: {
         // The size its header gives, in 16-bit words, after the placeable header if any.
-        const qsizetype debut = word32(c, 0) == 0x9AC6CDD7u ? 22 : 0;
-        const std::int64_t mots = word32(c, debut + 6);
-        return mots >= 9 && debut + 2 * mots <= c.size();
+        const qsizetype start = word32(c, 0) == 0x9AC6CDD7u ? 22 : 0;
+        const std::int64_t words = word32(c, start + 6);
+        return words >= 9 && start + 2 * words <= c.size();
     }
     case PictureFormat::Emf: {
-        const std::int64_t octets = word32(c, 48);
-        return octets >= 88 && octets <= c.size();
+        const std::int64_t byteCount = word32(c, 48);
+        return byteCount >= 88 && byteCount <= c.size();
     }
     case PictureFormat::None:
         break;
@@ -144,16 +144,16 @@ const char* qtName(PictureFormat f) {
 } // namespace
 
 PictureFormat pictureFormat(const QByteArray& d) {
-    auto commence = [&](const char* magic, qsizetype n) {
+    auto beginsWith = [&](const char* magic, qsizetype n) {
         return d.size() >= n && std::equal(magic, magic + n, d.constData());
     };
-    if (commence("BM", 2)) return PictureFormat::Bmp;
-    if (commence("GIF87a", 6) || commence("GIF89a", 6)) return PictureFormat::Gif;
-    if (commence("\xFF\xD8\xFF", 3)) return PictureFormat::Jpeg;
+    if (beginsWith("BM", 2)) return PictureFormat::Bmp;
+    if (beginsWith("GIF87a", 6) || beginsWith("GIF89a", 6)) return PictureFormat::Gif;
+    if (beginsWith("\xFF\xD8\xFF", 3)) return PictureFormat::Jpeg;
     // Icons (type 1) and cursors (type 2).
-    if (commence("\0\0\1\0", 4) || commence("\0\0\2\0", 4)) return PictureFormat::Icon;
-    if (commence("\xD7\xCD\xC6\x9A", 4)) return PictureFormat::Wmf; // placeable header
-    if ((commence("\1\0\x09\0", 4) || commence("\2\0\x09\0", 4)) && word16(d, 4) >= 0x0100)
+    if (beginsWith("\0\0\1\0", 4) || beginsWith("\0\0\2\0", 4)) return PictureFormat::Icon;
+    if (beginsWith("\xD7\xCD\xC6\x9A", 4)) return PictureFormat::Wmf; // placeable header
+    if ((beginsWith("\1\0\x09\0", 4) || beginsWith("\2\0\x09\0", 4)) && word16(d, 4) >= 0x0100)
         return PictureFormat::Wmf; // bare header: type, header size 9 words, version
     if (word32(d, 0) == 1 && word32(d, 40) == 0x464D4520) return PictureFormat::Emf; // " EMF"
     return PictureFormat::None;
@@ -165,13 +165,13 @@ QImage decodePicture(const QByteArray& content) {
     if (f == PictureFormat::Wmf) return drawWmf(content);
     if (f == PictureFormat::Emf) return drawEmf(content);
 
-    QByteArray copie = content;
-    QBuffer tampon(&copie);
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon, qtName(f));
-    lecteur.setDecideFormatFromContent(false);
-    lecteur.setAutoTransform(false);
-    QImage image = lecteur.read();
+    QByteArray contentCopy = content;
+    QBuffer buffer(&contentCopy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader imageReader(&buffer, qtName(f));
+    imageReader.setDecideFormatFromContent(false);
+    imageReader.setAutoTransform(false);
+    QImage image = imageReader.read();
     if (image.isNull()) return {};
     // Pictures are measured at 96 dpi whatever resolution the file records.
     image.setDotsPerMeterX(3780);

@@ -1,5 +1,5 @@
 #pragma once
-// A pop-up menu (the legacy menu of a form that is never shown, popped up at the pointer):
+// A pop-up menu (the platform's menu of a form that is never shown, popped up at the pointer):
 // entries 0, 1, 2, ... each with a caption and a visibility; popUp() returns once an entry was
 // chosen (its `chosen` signal has run) or the menu was dismissed. The Services' watch is told
 // when it is up and when it has gone, and can choose an entry or dismiss it meanwhile.

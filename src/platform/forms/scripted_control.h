@@ -1,8 +1,8 @@
 #pragma once
-// What a script can read of a control and do to it, in the control's legacy terms: every
+// What a script can read of a control and do to it, in the platform's terms: every
 // control class of this layer (and every window, through Form) answers for itself, so that a
-// new control or window joins zorv-script without code there. Properties are read by their
-// legacy names; actions send the control the events a user's gesture would, to the control
+// new control or window joins zorv-script without code there. Properties are read by the
+// platform's names; actions send the control the events a user's gesture would, to the control
 // itself, whatever lies over it.
 #include "common/palette.h"
 
@@ -15,7 +15,7 @@ class QWidget;
 
 namespace zorv {
 
-// A property's value, in the legacy property's own type.
+// A property's value, in the platform property's own type.
 struct PropertyValue {
     enum class Kind { Number, Text, Boolean, Colour };
     Kind kind = Kind::Number;
@@ -35,10 +35,10 @@ struct ScriptError {
     QString text;
 };
 
-// The legacy Visible: the control's own flag. True for a control not hidden by the program,
+// The platform's Visible: the control's own flag. True for a control not hidden by the program,
 // even while its window is not on screen; for a window, whether it is shown.
 bool visibleFlag(const QWidget& w);
-// The legacy Enabled: the control's own flag (a disabled container does not clear it).
+// The platform's Enabled: the control's own flag (a disabled container does not clear it).
 bool enabledFlag(const QWidget& w);
 // Point(X, Y): the colour of the widget's pixel X, Y as shown, its controls over it.
 PropertyValue shownPixel(QWidget& w, const std::vector<double>& args);
@@ -50,7 +50,7 @@ public:
     // The widget the control is; nullptr for a control without one.
     virtual QWidget* controlWidget() = 0;
 
-    // The legacy property `name` with its arguments (List(i): {i}; Point(X, Y): {X, Y}).
+    // The platform property `name` with its arguments (List(i): {i}; Point(X, Y): {X, Y}).
     // Throws ScriptError for a property the control lacks or an element out of range. The
     // base answers Visible, Enabled, Left, Top, Width, Height (in the units of the
     // container), ToolTipText, MousePointer, ForeColor, FontBold, FontItalic, FontUnderline,

@@ -1,5 +1,5 @@
 #pragma once
-// A vertical scroll bar with the legacy members: Min, Max, Value, SmallChange, LargeChange.
+// A vertical scroll bar with the platform's members: Min, Max, Value, SmallChange, LargeChange.
 // Its change event fires when the value changes, by the program or by the user, and while the
 // thumb is dragged.
 #include "platform/forms/scripted_control.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The click of the legacy label and image controls: the left button released over the
-// control. A double click gives one click, as those controls gave: the release that ends it
+// The click of the platform's label and image controls: the left button released over the
+// control. A double click gives one click, as those controls give: the release that ends it
 // is no second click. The first click may already have shown another page, whose control at
 // the same place receives the rest of the double click.
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // Timers. Ticks come from a clock behind the `Timers` interface: the event loop's real timers
 // in the program, a clock that only the script advances in zorv-script, so that a tick
-// handler runs at the same point of a run every time. The `Timer` control is the legacy timer
+// handler runs at the same point of a run every time. The `Timer` control is the platform's timer
 // (Interval, Enabled, the Timer event); the video's frame clock asks `Timers` directly.
 #include <QObject>
 

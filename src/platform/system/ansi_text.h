@@ -1,5 +1,5 @@
 #pragma once
-// Text as the legacy files hold it: one byte per character in Windows-1252.
+// Text as the course's files hold it: one byte per character in Windows-1252.
 #include <QByteArray>
 #include <QString>
 

@@ -83,26 +83,26 @@ void DriveTable::set(char letter, const QString& root) {
 }
 
 DriveTable mountTable(const QByteArray& mountinfo) {
-    QList<QString> premiers;
-    QList<QString> autres;
-    QSet<QString> vus;
+    QList<QString> preferred;
+    QList<QString> others;
+    QSet<QString> seen;
     for (const QByteArray& line : mountinfo.split('\n')) {
         // id parent major:minor root mount-point options [optional...] - type source options
-        const QList<QByteArray> champs = line.split(' ');
-        const qsizetype tiret = champs.indexOf(QByteArray("-"));
-        if (champs.size() < 5 || tiret < 6 || tiret + 1 >= champs.size()) continue;
-        const QString point = mountField(champs.at(4));
-        const QString type = QString::fromLatin1(champs.at(tiret + 1));
-        if (point.isEmpty() || vus.contains(point)) continue;
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf(QByteArray("-"));
+        if (fields.size() < 5 || dash < 6 || dash + 1 >= fields.size()) continue;
+        const QString point = mountField(fields.at(4));
+        const QString type = QString::fromLatin1(fields.at(dash + 1));
+        if (point.isEmpty() || seen.contains(point)) continue;
         if (isPseudo(type)) continue;
         const bool media = removable(point, type);
         if (!media && isSystem(point)) continue;
-        vus.insert(point);
-        (media ? premiers : autres).append(point);
+        seen.insert(point);
+        (media ? preferred : others).append(point);
     }
     DriveTable t;
     char letter = 'Z';
-    for (const QList<QString>* list : {&premiers, &autres})
+    for (const QList<QString>* list : {&preferred, &others})
         for (const QString& point : *list) {
             if (letter < 'A') return t;
             t.set(letter--, point);

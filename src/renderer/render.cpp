@@ -135,7 +135,7 @@ void InitialiserRendu() {
     step([&] {
         // On paper the text column is 600 screen pixels whatever the sheet's width.
         e.MargeDroite = printing ? toInt16(600 * renderHost().twipsPerPixelY())
-                                   : toInt16(drawingSurface().scaleWidth());
+                                 : toInt16(drawingSurface().scaleWidth());
     });
 
     step([] { drawingSurface().setDrawWidth(1); });

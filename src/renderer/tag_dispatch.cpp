@@ -89,7 +89,7 @@ const Row kTable[] = {
     {"NUMERATEUR"_L1, Match::Prefix, tags::NUMERATEUR},
     {"DENOMINATEUR"_L1, Match::Prefix, tags::DENOMINATEUR},
     {"FINFRAC"_L1, Match::Prefix, tags::FINFRAC},
-    {{}, Match::Always, tags::returnToStay},                // the pending STAY position
+    {{}, Match::Always, tags::returnToStay}, // the pending STAY position
     {"STAY"_L1, Match::Whole, tags::STAY},
     {"K001"_L1, Match::Whole, tags::K001},
     {"K002"_L1, Match::Whole, tags::K002},

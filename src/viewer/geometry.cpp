@@ -16,7 +16,7 @@ void Multim::keepGeometry(bool centre) {
     if (centre) {
         const Screen& e = services_.screen;
         const QPoint corner(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
-                          static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
+                            static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
         if (pos() != corner) move(corner);
     }
 }

@@ -113,8 +113,7 @@ void Multim::Form_Load() {
     // The cover: link image 0 until the first page releases it. A missing picture leaves it
     // empty and start-up goes on.
     Image* cover = Imagelien[0];
-    cover->loadPicture(
-        programFolderFile(services_.programFolder, QStringLiteral("couv1.jpg")));
+    cover->loadPicture(programFolderFile(services_.programFolder, QStringLiteral("couv1.jpg")));
     cover->setParent(this);
     cover->show();
     cover->lower();

@@ -88,7 +88,7 @@ std::string managerName(const ::testing::TestParamInfo<bool>& info) {
 TEST_P(X11Walk, ReadsTitlesTopmostFirstAndClosesOnlyWindowsThatTakeTheRequest) {
     const QString module02 = QStringLiteral("Module 02 - Vastelune");
     const QString companion = QStringLiteral("Compagnon 06 - Vastelune é"); // WM_NAME, Latin-1
-    const QString publisher = QStringLiteral("Éditeur – café ✓");             // UTF-8 only
+    const QString publisher = QStringLiteral("Éditeur – café ✓");           // UTF-8 only
     const QString module07 = QStringLiteral("Module 07 - Vastelune");       // no close request
     const QString cache = QStringLiteral("Caché - Vastelune");              // never mapped
     const QString last = QStringLiteral("Fin");

@@ -40,8 +40,8 @@ void addRoundTripTables(jet4::Database& db) {
                                       {"Titre", Type::Text, 40},
                                       {"Contenu", Type::Memo}});
     int id = 0;
-    auto row = [&](jet4::Value wholeNumber, jet4::Value byteValue, jet4::Value realValue, bool yesNo,
-                   jet4::Value titre, jet4::Value content) {
+    auto row = [&](jet4::Value wholeNumber, jet4::Value byteValue, jet4::Value realValue,
+                   bool yesNo, jet4::Value titre, jet4::Value content) {
         t.addRow({++id, wholeNumber, byteValue, realValue, yesNo, titre, content});
     };
     row(1, 2, 1.5, true, "Accueil", "##SI14\r\n##BOL1\r\nBonjour¶\r\n");

@@ -17,8 +17,8 @@ using namespace zorv;
 
 namespace {
 
-// Answers the disc box from a script; `beforeAnswer` runs before each answer (the pupil inserting the
-// disc while the box is up).
+// Answers the disc box from a script; `beforeAnswer` runs before each answer (the pupil inserting
+// the disc while the box is up).
 class Boxes : public MessageBoxes {
 public:
     int show(const QString& text, int style, const QString& title) override {
@@ -161,13 +161,13 @@ TEST_F(Locators, NamesThatWouldLeaveTheFolderOrAreNoFilesAreNotFound) {
     set('F', QStringLiteral("photo.jpg"));
     QDir().mkpath(drives.table().root('F') + QStringLiteral("/ZORVDATA"));
     const QStringList names{QStringLiteral("sous/photo.jpg"),
-                           QStringLiteral("../photo.jpg"),
-                           QStringLiteral(".."),
-                           QStringLiteral("..\\.."),
-                           QStringLiteral(".cache.gif"),
-                           QStringLiteral("dossier.gif"),
-                           QStringLiteral("sous\\"),
-                           QStringLiteral("*.jpg")};
+                            QStringLiteral("../photo.jpg"),
+                            QStringLiteral(".."),
+                            QStringLiteral("..\\.."),
+                            QStringLiteral(".cache.gif"),
+                            QStringLiteral("dossier.gif"),
+                            QStringLiteral("sous\\"),
+                            QStringLiteral("*.jpg")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         boxes.views.clear();

@@ -62,8 +62,8 @@ QByteArray emfToSvg(const QByteArray& content, double w, double h) {
             QByteArray contentCopy = content;
             char* svg = nullptr;
             size_t length = 0;
-            const int written =
-                emf2svg(contentCopy.data(), static_cast<size_t>(contentCopy.size()), &svg, &length, &options);
+            const int written = emf2svg(contentCopy.data(), static_cast<size_t>(contentCopy.size()),
+                                        &svg, &length, &options);
             if (written && svg && length > 0 && length <= kMaxSvgBytes) {
                 out.bytes(std::string_view(svg, length));
                 out.send(kSvg);
@@ -95,8 +95,8 @@ QImage drawWmf(const QByteArray& content) {
     QByteArray contentCopy = content; // the player reads through a pointer it does not own
     wmfD_Rect frame{};
     unsigned int w = 0, h = 0;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(contentCopy.data()), contentCopy.size()) ==
-        wmf_E_None) {
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(contentCopy.data()),
+                     contentCopy.size()) == wmf_E_None) {
         if (wmf_scan(api, 0, &frame) == wmf_E_None &&
             wmf_display_size(api, &w, &h, kPixelsPerInch, kPixelsPerInch) == wmf_E_None &&
             sizeAllowed(w, h)) {

@@ -47,7 +47,8 @@ public:
     void refresh() override;
 
     Colour backColor() const { return backColor_; }
-    void setBackColor(Colour c); // clears the kept drawing to the colour, as the platform's box does
+    void
+    setBackColor(Colour c); // clears the kept drawing to the colour, as the platform's box does
 
     // 0: no border; 1: a one-pixel single line around the inner area.
     int borderStyle() const { return borderStyle_; }

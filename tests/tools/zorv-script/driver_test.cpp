@@ -26,11 +26,11 @@ public:
         setWindowTitle(QStringLiteral("Boîte"));
         Saisie = new TextBox(this);
         Saisie->setObjectName(QStringLiteral("Saisie"));
-        auto* fermer = new CommandButton(this);
-        fermer->setObjectName(QStringLiteral("Fermer"));
-        fermer->setCaption(QStringLiteral("&Fermer"));
-        fermer->move(0, 40);
-        connect(fermer, &QToolButton::clicked, this, [this] { unload(); });
+        auto* closeButton = new CommandButton(this);
+        closeButton->setObjectName(QStringLiteral("Fermer"));
+        closeButton->setCaption(QStringLiteral("&Fermer"));
+        closeButton->move(0, 40);
+        connect(closeButton, &QToolButton::clicked, this, [this] { unload(); });
     }
     TextBox* Saisie;
 };

@@ -1,6 +1,8 @@
 #include "windows.h"
 
+#include "platform/forms/modal.h"
 #include "platform/system/program_end.h"
+#include "viewer/maj2001.h"
 #include "viewer/multim.h"
 
 namespace zorv {
@@ -29,6 +31,12 @@ void Windows::openTest() {}
 void Windows::openCalculator(CalculatorFrom) {}
 void Windows::openSearch() {}
 void Windows::openOrderForm() {}
-void Windows::openUpdate() {}
+
+void Windows::openUpdate() {
+    Multim& m = main();
+    Maj2001& fenetre = maj2001_.load(services_, &m);
+    fenetre.Form_Load();
+    showModal(fenetre, &m);
+}
 
 } // namespace zorv

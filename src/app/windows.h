@@ -4,12 +4,14 @@
 // made on first use, shown modally over its owner and made anew after it was unloaded. The
 // program and zorv-script both start the program through here.
 #include "common/window_opener.h"
+#include "platform/forms/form.h"
 #include "platform/services.h"
 
 #include <memory>
 
 namespace zorv {
 
+class Maj2001;
 class Multim;
 
 class Windows : public WindowOpener {
@@ -33,6 +35,7 @@ public:
 private:
     Services services_;
     std::unique_ptr<Multim> main_;
+    FormInstance<Maj2001> maj2001_;
 };
 
 } // namespace zorv

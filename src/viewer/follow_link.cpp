@@ -11,8 +11,6 @@
 #include "platform/forms/mouse_pointer.h"
 #include "platform/forms/text_box.h"
 
-#include <cmath>
-
 namespace zorv {
 
 void Multim::SuivreLien(QString& code) {
@@ -63,12 +61,6 @@ void Multim::AllerIndex(std::int32_t& index) {
     step([&] { IndexCourant = toInt32(leadingNumber(TextIndex->text().toStdString())); });
     step([&] { AfficherPage(); });
     setPointer(pointers::Default);
-}
-
-// The module number of the code; the modules with a program of their own are started from
-// here once their programs are known.
-void Multim::LancerModule(std::int16_t& code) {
-    globals().NumModule = static_cast<std::int16_t>(std::floor(code / 10.0));
 }
 
 } // namespace zorv

@@ -1,6 +1,7 @@
 #include "multim.h"
 
 #include "common/resume.h"
+#include "fermeur.h"
 #include "link_controls.h"
 #include "pictograms.h"
 #include "platform/forms/command_button.h"
@@ -42,6 +43,8 @@ Multim::Multim(Services services, WindowOpener& opener, QWidget* parent)
     setMouseTracking(true);
     createControls();
     connectLinks();
+    connect(Command8, &QToolButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command14, &QToolButton::clicked, this, [this] { Command14_Click(); });
     bindFields();
     installRenderHost(this);
 }

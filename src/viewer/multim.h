@@ -25,6 +25,7 @@
 namespace zorv {
 
 class CheckBox;
+class Fermeur;
 class PictureLink;
 class TextLink;
 class CommandButton;
@@ -54,8 +55,13 @@ public:
     // Dispatch (follow_link.cpp). Both may rewrite their argument as their callers expect.
     void SuivreLien(QString& code);
     void AllerIndex(std::int32_t& index);
-    // The simulation programs of "EXE" codes (module number kept in NumModule).
+    // The simulation programs of "EXE" codes (module number kept in NumModule) (modules.cpp).
     void LancerModule(std::int16_t& code);
+
+    // Shut-down and the update button (shutdown.cpp).
+    void Command14_Click();
+    void Form_QueryUnload(std::int16_t& cancel, int mode) override;
+    void Command8_Click();
 
     // Page display (page_display.cpp).
     void AfficherPage();
@@ -195,6 +201,7 @@ private:
     void keepGeometry(bool centre);
 
     WindowOpener& opener_;
+    FormInstance<Fermeur> fermeur_; // the closing window, shown at shut-down
     MarkupBox code_;
     std::array<std::unique_ptr<TextLink>, 30> textLinks_;
     std::array<std::unique_ptr<PictureLink>, 18> pictureLinks_;

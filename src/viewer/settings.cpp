@@ -44,6 +44,10 @@ QString programmeNettoyage() {
     return QStringLiteral("nettoyage");
 }
 
+QString fichierProgramme() {
+    return QStringLiteral("zorv");
+}
+
 QString adresseSite() {
     return QStringLiteral("www.vastelune.fr");
 }

@@ -22,6 +22,9 @@ QString fragmentTitre(int pass);
 // ProgrammeNettoyage: started from the program folder at shut-down.
 QString programmeNettoyage();
 
+// The program's own file in the program folder, whose date the update window shows.
+QString fichierProgramme();
+
 // The program's version as the update window shows it: major.minor.revision.
 inline constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 44;
 

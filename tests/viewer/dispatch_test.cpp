@@ -68,8 +68,8 @@ TEST_F(Dispatch, CodesOfEachPrefix) {
         {"", "12", -1, -1, 0, 0},
         {"PA", "12", -1, -1, 0, 0},
         {"XYZ001", "12", -1, -1, 0, 0},
-        {"EXE070", "12", 7, -1, 0, 0},
-        {"EXE23", "12", 0, -1, 0, 0}, // 'E23' reads 0
+        {"EXE070", "12", 0, -1, 0, 0}, // module 7: the flag reader's count, none running
+        {"EXE23", "12", 0, -1, 0, 0},  // 'E23' reads 0
         {"EXO005", "12", -1, 5, 0, 0},
         {"BDC999", "12", -1, -1, 1, 0},
         {"BDC", "12", -1, -1, 1, 0},
@@ -157,7 +157,8 @@ TEST_F(Dispatch, FixedButtonsFollowTheirCodes) {
     m->Command13_Click();
     EXPECT_EQ(v.shownPage(), QStringLiteral("161"));
     m->Command12_Click();
-    EXPECT_EQ(globals().NumModule, 7);
+    EXPECT_TRUE(
+        v.recorded.log.lines().contains(QStringLiteral("start program=\"module07\" failed=1")));
     m->Command2_Click(); // page 161's contents page is the home page
     EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
 }

@@ -2,6 +2,7 @@
 // flag file.
 #include "modules.h"
 
+#include "common/blanks.h"
 #include "common/globals.h"
 #include "common/resume.h"
 #include "flags.h"
@@ -28,16 +29,6 @@ constexpr ExerciseTitle kTitresExercices[] = {
     {105, "Exercice 05.E20"}, {233, "Exercice 03.E21"}, {234, "Exercice 04.E21"},
     {235, "Exercice 05.E21"}, {236, "Exercice 06.E21"},
 };
-
-// The legacy Trim: blanks only, not tabs or line ends.
-QString trimBlanks(const QString& s) {
-    qsizetype first = 0, last = s.size();
-    while (first < last && s.at(first) == u' ')
-        ++first;
-    while (last > first && s.at(last - 1) == u' ')
-        --last;
-    return s.mid(first, last - first);
-}
 
 } // namespace
 

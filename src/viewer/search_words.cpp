@@ -1,18 +1,10 @@
 #include "search_words.h"
 
+#include "common/blanks.h"
+
 namespace zorv {
 
 namespace {
-
-// Only the space is a blank here: a tab typed into the query stays inside its word.
-QString trimBlanks(const QString& s) {
-    qsizetype first = 0, last = s.size();
-    while (first < last && s.at(first) == u' ')
-        ++first;
-    while (last > first && s.at(last - 1) == u' ')
-        --last;
-    return s.mid(first, last - first);
-}
 
 bool isSeparator(QChar c) {
     switch (c.unicode()) {

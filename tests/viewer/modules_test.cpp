@@ -1,11 +1,10 @@
 // The simulation programs: what LancerModule writes, asks, starts and brings forward for each
 // code and state of the flag file, and what LireEtatModules reads. Stub programs (executable
 // files) stand in the program folder; the recorded processes start nothing.
+#include "flag_fixture.h"
 #include "viewer_fixture.h"
 
 #include "common/globals.h"
-#include "platform/system/record_file.h"
-#include "viewer/flags.h"
 #include "viewer/modules.h"
 
 #include <QFile>
@@ -37,17 +36,8 @@ protected:
         f.write("#!/bin/sh\n");
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
-    void setFlag(int record, const QString& text) {
-        RecordFile f(flagsPath(v.folder()));
-        ASSERT_TRUE(f.open());
-        ASSERT_TRUE(f.write(record, text));
-    }
-    QString flag(int record) {
-        RecordFile f(flagsPath(v.folder()));
-        QString text = QStringLiteral("unread");
-        if (f.open()) f.read(record, text);
-        return text;
-    }
+    void setFlag(int record, const QString& text) { test::setFlag(v.folder(), record, text); }
+    QString flag(int record) { return test::flag(v.folder(), record); }
     // Follows code `code` and returns the lines it caused.
     QStringList launch(std::int16_t code) {
         v.recorded.log.clear();

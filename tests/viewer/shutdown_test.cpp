@@ -1,14 +1,13 @@
 // Leaving the course: the confirmation on every way of closing the main window, the closing
 // window's sequence (quit requests by title fragment, the clean-up program, the end) and its
 // look. What the sequence posts is also read through zorv-script (shutdown*.script).
+#include "flag_fixture.h"
 #include "viewer_fixture.h"
 
 #include "common/globals.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
-#include "platform/system/record_file.h"
 #include "viewer/fermeur.h"
-#include "viewer/flags.h"
 
 #include <QFile>
 #include <QImage>
@@ -32,20 +31,7 @@ protected:
     }
     void TearDown() override { globals() = Globals{}; }
 
-    void setFlag(int record, const QString& text) {
-        RecordFile f(flagsPath(v.folder()));
-        ASSERT_TRUE(f.open());
-        ASSERT_TRUE(f.write(record, text));
-    }
-    // Runs a way of closing the main window; returns the exit status when the program ended.
-    template <class F> std::optional<int> closing(F&& how) {
-        try {
-            how();
-        } catch (const ProgramEnded& e) {
-            return e.status;
-        }
-        return std::nullopt;
-    }
+    void setFlag(int record, const QString& text) { test::setFlag(v.folder(), record, text); }
 
     Viewer v;
     Multim* m = nullptr;
@@ -58,9 +44,9 @@ TEST_F(Shutdown, CancelLeavesTheWindowAndEverythingElse) {
     setFlag(7, QStringLiteral("OUI"));
     v.recorded.windows.appear(QStringLiteral("Module 07 - Vastelune"));
     v.messages.answers.push_back(msg::AnswerCancel);
-    EXPECT_EQ(closing([&] { m->close(); }), std::nullopt); // its close box
+    EXPECT_EQ(endStatus([&] { m->close(); }), std::nullopt); // its close box
     v.messages.answers.push_back(msg::AnswerCancel);
-    EXPECT_EQ(closing([&] { m->Command14_Click(); }), std::nullopt);
+    EXPECT_EQ(endStatus([&] { m->Command14_Click(); }), std::nullopt);
     EXPECT_EQ(v.recorded.log.lines(), (QStringList{kConfirm.arg(2), kConfirm.arg(2)}));
     EXPECT_FALSE(m->isUnloaded());
     EXPECT_TRUE(m->isVisible());
@@ -76,7 +62,7 @@ TEST_F(Shutdown, ConfirmedCloseRestoresHidesCleansUpAndEnds) {
     m->setWindowState(Qt::WindowMinimized);
 
     // Nothing marked running: no window is asked to quit.
-    EXPECT_EQ(closing([&] { m->Command14_Click(); }), 0);
+    EXPECT_EQ(endStatus([&] { m->Command14_Click(); }), 0);
     EXPECT_EQ(v.recorded.log.lines(),
               (QStringList{kConfirm.arg(1), QStringLiteral("open window=Fermeur"),
                            QStringLiteral("start program=\"nettoyage\"")}));
@@ -99,7 +85,7 @@ TEST_F(Shutdown, QuitRequestsPassByPassToTitlesHoldingAFragment) {
              "Vastelune - BRUNAX",                           // the course itself
          })
         v.recorded.windows.appear(QString::fromUtf8(title));
-    EXPECT_EQ(closing([&] { m->Command14_Click(); }), 0);
+    EXPECT_EQ(endStatus([&] { m->Command14_Click(); }), 0);
     EXPECT_EQ(v.recorded.windows.quitRequests,
               (std::vector<QString>{QStringLiteral("Aide - Vastelune : Module 02 - Vastelune"),
                                     QStringLiteral("Aide - Vastelune : Module 02 - Vastelune"),
@@ -116,7 +102,7 @@ TEST_F(Shutdown, Record20NotExactlyNonAsksNoWindow) {
         SCOPED_TRACE(record20.toStdString());
         setFlag(20, record20);
         Fermeur fermeur(v.recorded.services(), *m);
-        EXPECT_EQ(closing([&] { fermeur.Form_Activate(); }), 0);
+        EXPECT_EQ(endStatus([&] { fermeur.Form_Activate(); }), 0);
         EXPECT_TRUE(v.recorded.windows.quitRequests.empty());
         EXPECT_EQ(globals().NumModule, -1);
     }

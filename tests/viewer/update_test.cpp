@@ -1,11 +1,10 @@
 // The update button's refusal and the update window: its description from the flag file and
 // the program file's date, its buttons, and its look.
+#include "flag_fixture.h"
 #include "viewer_fixture.h"
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
-#include "platform/system/record_file.h"
-#include "viewer/flags.h"
 #include "viewer/maj2001.h"
 
 #include <QFile>
@@ -26,23 +25,11 @@ protected:
         m = &v.window();
         v.recorded.log.clear();
     }
-    void setFlag(int record, const QString& text) {
-        RecordFile f(flagsPath(v.folder()));
-        ASSERT_TRUE(f.open());
-        ASSERT_TRUE(f.write(record, text));
-    }
+    void setFlag(int record, const QString& text) { test::setFlag(v.folder(), record, text); }
     void file(const QString& name, bool program) {
         QFile f(v.folder() + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         if (program) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
-    std::optional<int> click(const std::function<void()>& handler) {
-        try {
-            handler();
-        } catch (const ProgramEnded& e) {
-            return e.status;
-        }
-        return std::nullopt;
     }
 
     Viewer v;
@@ -95,9 +82,9 @@ TEST_F(Update, InstallerAndUpdaterStartMaximisedAndEndTheProgram) {
     file(QStringLiteral("MAJQZ.EXE"), true);
     {
         Maj2001 w(v.recorded.services(), m);
-        EXPECT_EQ(click([&] { w.Command1_Click(); }), 0);
+        EXPECT_EQ(endStatus([&] { w.Command1_Click(); }), 0);
         Maj2001 w2(v.recorded.services(), m);
-        EXPECT_EQ(click([&] { w2.Command2_Click(); }), 0);
+        EXPECT_EQ(endStatus([&] { w2.Command2_Click(); }), 0);
     }
     EXPECT_EQ(v.recorded.log.lines(),
               (QStringList{QStringLiteral("start program=\"installqz.exe\""),
@@ -110,8 +97,8 @@ TEST_F(Update, MissingInstallerIsSaidAndTheWindowStays) {
     file(QStringLiteral("MAJQZ.EXE"), false); // there, but not a program
     Maj2001 w(v.recorded.services(), m);
     w.show();
-    EXPECT_EQ(click([&] { w.Command1_Click(); }), std::nullopt);
-    EXPECT_EQ(click([&] { w.Command2_Click(); }), std::nullopt);
+    EXPECT_EQ(endStatus([&] { w.Command1_Click(); }), std::nullopt);
+    EXPECT_EQ(endStatus([&] { w.Command2_Click(); }), std::nullopt);
     EXPECT_EQ(v.recorded.log.lines(),
               (QStringList{
                   QStringLiteral("start program=\"INSTALLQZ.EXE\" failed=1"),

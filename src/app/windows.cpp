@@ -1,9 +1,13 @@
 #include "windows.h"
 
+#include "calculator/machine.h"
+#include "common/resume.h"
 #include "platform/forms/modal.h"
 #include "platform/system/program_end.h"
 #include "viewer/maj2001.h"
 #include "viewer/multim.h"
+
+#include <QApplication>
 
 namespace zorv {
 
@@ -28,7 +32,22 @@ void Windows::start() {
 // The windows of the subsystems still to come: until they are here, their openers show
 // nothing and return at once, as a window closed straight away would.
 void Windows::openTest() {}
-void Windows::openCalculator(CalculatorFrom) {}
+
+void Windows::openCalculator(CalculatorFrom from) {
+    Multim& m = main();
+    Machine& calculator = machine_.load(services_, calculator_);
+    if (from == CalculatorFrom::MainWindow) {
+        calculator.placeOver(m, from);
+        showModal(calculator, &m);
+        return;
+    }
+    // The test window opens it over itself, the modal window in front; a failing step of
+    // its handler is skipped.
+    Form* owner = qobject_cast<Form*>(QApplication::activeModalWidget());
+    step([&] { calculator.placeOver(m, from); });
+    step([&] { showModal(calculator, owner ? owner : &m); });
+}
+
 void Windows::openSearch() {}
 void Windows::openOrderForm() {}
 

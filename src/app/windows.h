@@ -3,6 +3,7 @@
 // which it (and the test window) opens the windows of the other subsystems. Each window is
 // made on first use, shown modally over its owner and made anew after it was unloaded. The
 // program and zorv-script both start the program through here.
+#include "calculator/calculator_model.h"
 #include "common/window_opener.h"
 #include "platform/forms/form.h"
 #include "platform/services.h"
@@ -11,6 +12,7 @@
 
 namespace zorv {
 
+class Machine;
 class Maj2001;
 class Multim;
 
@@ -36,6 +38,9 @@ private:
     Services services_;
     std::unique_ptr<Multim> main_;
     FormInstance<Maj2001> maj2001_;
+    // The calculator's fields outlive its window.
+    CalculatorModel calculator_;
+    FormInstance<Machine> machine_;
 };
 
 } // namespace zorv

@@ -37,6 +37,10 @@ public:
     // The memory register is the program's own unless a test gives another.
     explicit CalculatorModel(CalculatorView* view = nullptr, double& memoire = Memoire);
 
+    // The window that shows the calculator, while it is loaded (nullptr: none).
+    void setView(CalculatorView* view) { view_ = view; }
+    CalculatorView* view() const { return view_; }
+
     // The window is loaded: no expression, an empty display, degrees, standard display. The
     // last answer, its code and the memory keep what earlier use left.
     void load();

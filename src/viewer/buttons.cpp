@@ -64,6 +64,7 @@ void Multim::createButtonBar() {
     connect(Command12, &QToolButton::clicked, this, [this] { Command12_Click(); });
     connect(Command13, &QToolButton::clicked, this, [this] { Command13_Click(); });
     connect(Command10, &QToolButton::clicked, this, [this] { Command10_Click(); });
+    connect(Command3, &QToolButton::clicked, this, [this] { Command3_Click(); });
 }
 
 void Multim::followCopy(const QString& tag) {
@@ -85,6 +86,10 @@ void Multim::Command12_Click() {
 }
 void Multim::Command13_Click() {
     followCopy(QStringLiteral("PAG161"));
+}
+
+void Multim::Command3_Click() {
+    opener().openCalculator(WindowOpener::CalculatorFrom::MainWindow);
 }
 
 // The help file is handed to the help viewer; nothing waits for it.

@@ -77,6 +77,7 @@ public:
     void Command12_Click();
     void Command13_Click();
     void Command10_Click();
+    void Command3_Click(); // the calculator
     void Form_Resize();
 
     // Link controls (links.cpp): clicks, the floating menu, the hover emphasis.

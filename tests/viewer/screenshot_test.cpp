@@ -7,14 +7,10 @@
 #include "platform/recording/recording_services.h"
 #include "viewer/multim.h"
 
-#include "picture_compare.h"
+#include "screen_picture.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +19,6 @@ using namespace zorv;
 namespace {
 
 const QString kReference = QStringLiteral(ZORV_SOURCE_DIR "/tests/viewer/fixtures/page1.png");
-
-void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 } // namespace
 
@@ -46,24 +35,12 @@ TEST(Screenshot, MainWindowOnSamplePageOne) {
     Multim multim(recorded.services(), opener);
     multim.Form_Load();
     ASSERT_TRUE(recorded.messages.shown.empty());
-    wait(800);
+    test::runEvents(800);
 
     const QRect frame = multim.frameGeometry();
     ASSERT_EQ(frame.size(), QSize(800, 600));
-    QImage view = QGuiApplication::primaryScreen()
-                      ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                      .toImage()
-                      .convertToFormat(QImage::Format_RGB32)
-                      .scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    if (qEnvironmentVariableIsSet("ZORV_UPDATE_REFERENCE")) {
-        ASSERT_TRUE(view.save(kReference));
-        GTEST_SKIP() << "reference written: " << kReference.toStdString();
-    }
-    QImage reference(kReference);
-    ASSERT_FALSE(reference.isNull()) << "no reference picture; run with ZORV_UPDATE_REFERENCE=1";
-    reference = reference.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(reference.size(), view.size());
-    EXPECT_TRUE(test::looksLike(view, reference, 0.003,
-                                QStringLiteral(ZORV_BINARY_DIR "/page1.actual.png"), 48));
+    const QImage view = test::screenPicture(frame).scaled(400, 300, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
+    EXPECT_TRUE(test::matchesReference(view, kReference, 0.003,
+                                       QStringLiteral(ZORV_BINARY_DIR "/page1.actual.png"), 48));
 }

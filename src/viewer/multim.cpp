@@ -45,6 +45,7 @@ Multim::Multim(Services services, WindowOpener& opener, QWidget* parent)
     connectLinks();
     connect(Command8, &QToolButton::clicked, this, [this] { Command8_Click(); });
     connect(Command14, &QToolButton::clicked, this, [this] { Command14_Click(); });
+    connectSearchAndPrint();
     bindFields();
     installRenderHost(this);
 }

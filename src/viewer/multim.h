@@ -80,6 +80,10 @@ public:
     void Command3_Click(); // the calculator
     void Form_Resize();
 
+    // Printing the range of the page on screen (print_pages.cpp).
+    void CommandIMPRIME_Click();
+    void ImprimerPages();
+
     // Link controls (links.cpp): clicks, the floating menu, the hover emphasis.
     void Labelien_Click(int index);
     void Imagelien_Click(int index);
@@ -197,6 +201,7 @@ private:
     void placePageBoxes();
     void recordHistory();
     void followCopy(const QString& tag);
+    void connectSearchAndPrint();
     // The screen's width in pixels, as start-up and the geometry measure it.
     double screenWidthPixels() const;
     void keepGeometry(bool centre);

@@ -52,4 +52,8 @@ QString adresseSite() {
     return QStringLiteral("www.vastelune.fr");
 }
 
+QString piedDePage() {
+    return QStringLiteral("Vastelune Physique-Chimie - Édition 2001 - BRUNAX 2001");
+}
+
 } // namespace zorv

@@ -1,8 +1,9 @@
 #pragma once
 // Fixed values of this build that the publisher chooses: the simulation programs by module
 // number, the window-title fragments the closing window asks to quit, the clean-up program,
-// the program's version and the publisher's web address. Every program the viewer starts by
-// itself is named here or in the update window (installer and updater).
+// the program's version, the publisher's web address and the footer of printed pages. Every
+// program the viewer starts by itself is named here or in the update window (installer and
+// updater).
 #include <QString>
 
 #include <array>
@@ -30,5 +31,9 @@ inline constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 44
 
 // The publisher's web site, written after the updater button's caption.
 QString adresseSite();
+
+// The footer line of every printed course page: the brand, the edition, the publisher and
+// the year.
+QString piedDePage();
 
 } // namespace zorv

@@ -34,8 +34,8 @@ void writeCourseDb(const QString& path, const std::vector<CoursePage>& pages) {
     };
     for (const CoursePage& p : pages) {
         t.addRow({p.titre.empty() ? Value("Page " + p.number) : Value(p.titre), valueOf(p.number),
-                  valueOf(p.index), p.precedent, p.suite, p.imprimable, p.moteur, 0, 0, p.fpc,
-                  p.sommaire ? Value(*p.sommaire) : Value(null)});
+                  valueOf(p.index), p.precedent, p.suite, p.imprimable, p.moteur, p.debutimp,
+                  p.finimp, p.fpc, p.sommaire ? Value(*p.sommaire) : Value(null)});
     }
     db.write(path.toStdString());
 }

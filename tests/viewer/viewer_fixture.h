@@ -27,6 +27,7 @@ struct CoursePage {
     std::optional<int> sommaire; // nullopt: NULL
     bool precedent = false, suite = false, imprimable = false, moteur = true;
     std::string titre;
+    int debutimp = 0, finimp = 0; // the range printed from the page
 };
 
 // Numeropage and Index are Long columns unless some page gives a text that is not a number;

@@ -2,7 +2,7 @@
 
 #include "printer_surface.h"
 
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -52,9 +52,17 @@ void SystemPrinter::endDoc() {
 }
 
 PrinterDialog::Answer SystemPrinter::showPrinter(QWidget* owner) {
-    PrinterSurface& p = paper();
-    if (pdfFile_.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) return Answer::Failed;
-    QPageSetupDialog dialog(&p.printer(), owner);
+    QPrinter& printer = paper().printer();
+    // The dialog chooses the printer (a PDF file when none is set up), the paper and the
+    // orientation; what to print is the program's, so the page range and the copies go.
+    if (pdfFile_.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setDocName(QStringLiteral("Vastelune"));
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+    if (auto* copies = dialog.findChild<QWidget*>(QStringLiteral("copies")))
+        if (QWidget* group = copies->parentWidget()) group->hide();
     return dialog.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
 }
 

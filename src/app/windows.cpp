@@ -2,6 +2,7 @@
 
 #include "calculator/machine.h"
 #include "common/resume.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/modal.h"
 #include "platform/system/program_end.h"
 #include "viewer/maj2001.h"
@@ -29,6 +30,19 @@ void Windows::start() {
     m.Form_Activate();
 }
 
+// Unloaded before it is shown and after it closes, so that each opening starts with an empty
+// query, a hidden list and no page chosen.
+void Windows::openSearch() {
+    if (Coordon* open = search_.get()) open->unload();
+    letEventsRun();
+    Coordon& window = search_.load(services_, main());
+    window.Form_Load();
+    showModal(window, &main());
+    letEventsRun();
+    if (Coordon* open = search_.get()) open->unload();
+    letEventsRun();
+}
+
 // The windows of the subsystems still to come: until they are here, their openers show
 // nothing and return at once, as a window closed straight away would.
 void Windows::openTest() {}
@@ -48,7 +62,6 @@ void Windows::openCalculator(CalculatorFrom from) {
     step([&] { showModal(calculator, owner ? owner : &m); });
 }
 
-void Windows::openSearch() {}
 void Windows::openOrderForm() {}
 
 void Windows::openUpdate() {

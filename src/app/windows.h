@@ -7,6 +7,7 @@
 #include "common/window_opener.h"
 #include "platform/forms/form.h"
 #include "platform/services.h"
+#include "viewer/coordon.h"
 
 #include <memory>
 
@@ -41,6 +42,7 @@ private:
     // The calculator's fields outlive its window.
     CalculatorModel calculator_;
     FormInstance<Machine> machine_;
+    FormInstance<Coordon> search_; // destroyed before the main window it reads
 };
 
 } // namespace zorv

@@ -80,6 +80,8 @@ public:
     void Command3_Click(); // the calculator
     void Form_Resize();
 
+    // Keyword search (search_button.cpp): the search window, then the page chosen there.
+    void command4_Click();
     // Printing the range of the page on screen (print_pages.cpp).
     void CommandIMPRIME_Click();
     void ImprimerPages();

@@ -203,13 +203,15 @@ std::string_view SearchTable::folded(int rank) const {
     return std::string_view(folded_).substr(begin, ends_[i] - begin);
 }
 
-std::vector<int> SearchTable::find(const QStringList& words, bool allWords) const {
+std::vector<int> SearchTable::find(const QStringList& words, bool allWords,
+                                   const std::function<void(int)>& reached) const {
     std::vector<std::string> needles;
     needles.reserve(static_cast<std::size_t>(words.size()));
     for (const QString& w : words)
         needles.push_back(foldForSearch(w));
     std::vector<int> ranks;
     for (int rank = 1; rank < count(); ++rank) {
+        if (reached) reached(rank);
         if (!records_[static_cast<std::size_t>(rank)].moteur) continue;
         const std::string_view markup = folded(rank);
         // Counting the words found and comparing with their number at the end gives the

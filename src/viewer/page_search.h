@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,10 @@ public:
     std::string_view folded(int rank) const;
 
     // Ranks of the flagged pages holding any of the words (every word with `allWords`), in
-    // table order, from rank 1: the first record of the table is never examined.
-    std::vector<int> find(const QStringList& words, bool allWords) const;
+    // table order, from rank 1: the first record of the table is never examined. `reached`
+    // is told each rank before it is examined.
+    std::vector<int> find(const QStringList& words, bool allWords,
+                          const std::function<void(int)>& reached = {}) const;
 
 private:
     std::vector<Record> records_;

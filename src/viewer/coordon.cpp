@@ -60,6 +60,21 @@ QPixmap searchIcon() {
     return p;
 }
 
+// The table as the search reads it, taken on the first search of the run: the course file
+// does not change while the program runs (its page numbering is fixed at start-up), so
+// every opening of the window searches the same table.
+const SearchTable& courseTable(const DataControl& data) {
+    static std::string path;
+    static int count = -1;
+    static SearchTable table;
+    if (count != data.recordCount() || path != data.databaseName()) {
+        table = SearchTable::read(data);
+        path = data.databaseName();
+        count = data.recordCount();
+    }
+    return table;
+}
+
 CommandButton* button(QWidget* parent, const char* name, const QString& caption, QRect place,
                       bool grey) {
     auto* b = new CommandButton(parent);
@@ -237,15 +252,15 @@ void Coordon::Command2_Click() {
     Pbar1->show();
     Label2->hide();
 
-    // The walk from the second record, on the table read once for this opening; the bar is
-    // drawn again only when it visibly moves.
-    if (!table_) table_ = SearchTable::read(Data1);
-    const std::vector<int> ranks = table_->find(
+    // The walk from the second record, in memory; the bar is drawn again only when it
+    // visibly moves.
+    const SearchTable& table = courseTable(Data1);
+    const std::vector<int> ranks = table.find(
         *words, Checkmots->value() == 1, [this](int rec) { step([&] { Pbar1->setValue(rec); }); });
     std::vector<ListBox::Entry> entries;
     entries.reserve(ranks.size());
     for (int rank : ranks)
-        entries.push_back({table_->record(rank).titre, table_->record(rank).page});
+        entries.push_back({table.record(rank).titre, table.record(rank).page});
     List2->addEntries(std::move(entries));
 
     if (List2->listCount() == 0) {

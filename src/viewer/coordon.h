@@ -8,8 +8,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/markup_box.h"
 
-#include <optional>
-
 namespace zorv {
 
 class CheckBox;
@@ -67,8 +65,6 @@ private:
 
     Multim& main_;
     MarkupBox code_;
-    // The table as the search reads it, taken on the first search of this opening.
-    std::optional<SearchTable> table_;
 };
 
 } // namespace zorv

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zorv {
 
 namespace {
@@ -68,6 +72,24 @@ bool foldUtf8(std::string_view in, std::string& out) {
     char* o = out.data() + start;
     const auto& folds = smallFolds();
     while (p < end) {
+#if defined(__SSE2__)
+        if (end - p >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const int high = _mm_movemask_epi8(x);
+            // Sixteen bytes lowered at once (a byte from 0x80 up compares as negative and
+            // stays), of which the ASCII ones before the first other byte are kept.
+            const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
+            if (ascii > 0) {
+                const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('A' - 1)),
+                                                    _mm_cmplt_epi8(x, _mm_set1_epi8('Z' + 1)));
+                const __m128i lowered = _mm_or_si128(x, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o), lowered);
+                p += ascii;
+                o += ascii;
+                continue;
+            }
+        }
+#endif
         if (end - p >= 8) {
             std::uint64_t w;
             std::memcpy(&w, p, 8);

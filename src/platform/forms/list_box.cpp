@@ -38,7 +38,10 @@ ListBox::ListBox(bool sorted, QWidget* parent) : QListWidget(parent), sorted_(so
 ListBox::~ListBox() = default;
 
 ListBox::Key ListBox::keyOf(const QString& text) const {
-    return {collator().sortKey(withoutWordMarks(text)), collator().sortKey(text)};
+    const QString word = withoutWordMarks(text);
+    QCollatorSortKey whole = collator().sortKey(text);
+    if (word.size() == text.size()) return {whole, whole};
+    return {collator().sortKey(word), std::move(whole)};
 }
 
 bool ListBox::before(const Key& a, const Key& b) {

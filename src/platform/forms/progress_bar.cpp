@@ -2,6 +2,7 @@
 
 #include "common/resume.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -54,8 +55,20 @@ int ProgressBar::chunks() const {
 void ProgressBar::redrawIfMoved() {
     const int c = chunks();
     if (c == drawn_) return;
+    // Only the chunks that appear or go are drawn again, once the whole bar has been drawn.
+    const int step = chunkStep();
+    const int from = std::min(c, drawn_), to = std::max(c, drawn_);
     drawn_ = c;
-    if (isVisible()) repaint();
+    if (!isVisible()) return;
+    if (wholeDrawn_)
+        repaint(kBorder + from * step, 0, (to - from) * step, height());
+    else
+        repaint();
+}
+
+void ProgressBar::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    wholeDrawn_ = false;
 }
 
 void ProgressBar::resizeEvent(QResizeEvent* event) {
@@ -63,7 +76,8 @@ void ProgressBar::resizeEvent(QResizeEvent* event) {
     drawn_ = chunks();
 }
 
-void ProgressBar::paintEvent(QPaintEvent*) {
+void ProgressBar::paintEvent(QPaintEvent* event) {
+    if (event->rect().contains(rect())) wholeDrawn_ = true;
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, palette().color(QPalette::Button));

@@ -37,6 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int chunkStep() const; // pixels, chunk and gap
@@ -46,6 +47,7 @@ private:
     int max_ = 100;
     int value_ = 0;
     int drawn_ = 0;
+    bool wholeDrawn_ = false; // since it was last shown
 };
 
 } // namespace zorv

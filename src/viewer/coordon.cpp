@@ -207,6 +207,7 @@ void Coordon::bindFields() {
 }
 
 void Coordon::setHeightTwips(int twips) {
+    heightTwips_ = twips;
     const int frame = frameGeometry().height() - height();
     const double perPixel = services_.screen.twipsPerPixelY();
     setFixedHeight(static_cast<int>(twips / perPixel) - frame);
@@ -222,6 +223,11 @@ void Coordon::Form_Load() {
     Data1.refresh();
     letEventsRun();
     Command2->setFocus();
+}
+
+void Coordon::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (heightTwips_) setHeightTwips(heightTwips_);
 }
 
 void Coordon::paintEvent(QPaintEvent*) {

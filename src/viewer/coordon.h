@@ -2,7 +2,8 @@
 // The search window `coordon`: the pupil types one or more words; the course table is searched
 // through the window's own data control, and the titles of the pages found are listed in
 // alphabetical order. Choosing a title puts its page number in PageChoisie and closes the
-// window; the main window then shows that page.
+// window; the main window then shows that page. The opener runs Form_Load right after making
+// the window, before showing it.
 #include "page_search.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/form.h"
@@ -56,15 +57,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override; // Form_Paint
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void bindFields();
-    // The window's height, frame included, in twips.
+    // The window's height, frame included, in twips; set again once the window is shown and
+    // its frame is known.
     void setHeightTwips(int twips);
 
     Multim& main_;
     MarkupBox code_;
+    int heightTwips_ = 0;
 };
 
 } // namespace zorv

@@ -31,6 +31,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         if (program) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
+    // The recording file dates report a file's time of last change.
+    void changedOn(const QString& name, QDate day) {
+        QFile f(v.folder() + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(day, QTime(12, 0)), QFileDevice::FileModificationTime));
+    }
 
     Viewer v;
     Multim* m = nullptr;
@@ -56,6 +62,7 @@ TEST_F(Update, ButtonRefusesWhileAnyModuleIsNotExactlyNon) {
 
 TEST_F(Update, DescriptionFromTheFlagFileAndTheProgramFileDate) {
     file(QStringLiteral("zorv"), true);
+    changedOn(QStringLiteral("zorv"), QDate(2001, 10, 15));
     const QString head = QStringLiteral("Descriptif du logiciel Vastelune installé :\r\n\r\n"
                                         "         Version : démonstration pour l'élève 1.0.44\r\n");
     {
@@ -67,7 +74,7 @@ TEST_F(Update, DescriptionFromTheFlagFileAndTheProgramFileDate) {
     }
     setFlag(32, QStringLiteral("version complète"));
     setFlag(33, QStringLiteral("installation réseau"));
-    v.recorded.fileDates.setDay(QDate(2024, 8, 1));
+    changedOn(QStringLiteral("zorv"), QDate(2024, 8, 1));
     Maj2001 w(v.recorded.services(), m);
     w.Form_Load();
     EXPECT_EQ(w.Label1->caption(),

@@ -65,7 +65,6 @@ int main(int argc, char** argv) {
                                      options->screenHeight);
     const QDate today = options->today.value_or(QDate::currentDate());
     services.clock.setToday(today);
-    services.fileDates.setDay(today);
     services.drives.edit() = options->drives;
 
     zorv::Windows windows(services.services());

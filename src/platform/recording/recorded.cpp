@@ -70,9 +70,11 @@ void RecordedWindows::postQuit(std::uint64_t id) {
         }
 }
 
-QDateTime FixedFileDates::created(const QString& path) const {
-    if (!QFileInfo::exists(path)) return {};
-    return QDateTime(day_, QTime(0, 0));
+QDateTime RecordedFileDates::created(const QString& path) const {
+    const QFileInfo file(path);
+    if (!file.exists()) return {};
+    if (day_) return QDateTime(*day_, QTime(0, 0));
+    return file.lastModified();
 }
 
 void RecordedHelp::open(const QString& path) {

@@ -26,6 +26,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zorv {
@@ -122,15 +123,15 @@ private:
     TraceLog* log_;
 };
 
-// Every existing file was created on one given day.
-class FixedFileDates : public FileDates {
+// An existing file's date is its time of last change, which tests set; or, once a day is
+// given, every existing file was created on that day.
+class RecordedFileDates : public FileDates {
 public:
-    explicit FixedFileDates(QDate day) : day_(day) {}
     QDateTime created(const QString& path) const override;
     void setDay(QDate day) { day_ = day; }
 
 private:
-    QDate day_;
+    std::optional<QDate> day_;
 };
 
 class RecordedHelp : public HelpViewer {

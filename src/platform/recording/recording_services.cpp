@@ -38,7 +38,7 @@ private:
 RecordingServices::RecordingServices(QString folder, int screenWidth, int screenHeight)
     : programFolder(std::move(folder)), screen(screenWidth, screenHeight), messages(&log),
       printer(log), printerDialog(messages, &log), clock(QDate(2001, 10, 15)),
-      processes(programFolder, &log), windows(&log), fileDates(QDate(2001, 10, 15)),
+      processes(programFolder, &log), windows(&log),
       help(&log,
            [this](const QString& path) {
                return readablePath(path, programFolder, drives.table());

@@ -26,7 +26,7 @@ public:
     VirtualClock clock;
     RecordedProcesses processes;
     RecordedWindows windows;
-    FixedFileDates fileDates;
+    RecordedFileDates fileDates;
     RecordedHelp help;
     CountedBeep beep;
     FixedDrives drives;

@@ -5,7 +5,11 @@
 //     # options: --screen 800x600 --drive D={source}/sample/disc
 //
 // Each case runs on its own copy of the build's program folder (the program itself left out),
-// with the files of cases/NAME.files/ added, so that cases may change files there. The run
+// with the files of cases/NAME.files/ added, so that cases may change files there. Every file
+// of the copy was last changed at noon on 1 January 2000, unless a line of the script says
+// otherwise for one of them:
+//
+//     # file-date: zorv 2001-10-15 The run
 // must end with status 2 when the expected output holds an error line, 0 otherwise.
 #include "reference_cases.h"
 
@@ -39,6 +43,29 @@ QStringList optionsOf(const QByteArray& script) {
     return line.split(u' ', Qt::SkipEmptyParts);
 }
 
+// The day every copied file was last changed, and the days the script's "# file-date:" lines
+// give.
+void dateFiles(const QString& folder, const QByteArray& script) {
+    const QDateTime fixed(QDate(2000, 1, 1), QTime(12, 0));
+    auto setDate = [&](const QString& path, const QDateTime& when) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        setDate(f.filePath(), fixed);
+    const QString tag = QStringLiteral("# file-date:");
+    for (const QByteArray& raw : script.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (!line.startsWith(tag)) continue;
+        const QStringList parts = line.mid(tag.size()).split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(parts.size(), 2) << line.toStdString();
+        const QDate day = QDate::fromString(parts[1], Qt::ISODate);
+        ASSERT_TRUE(day.isValid()) << line.toStdString();
+        setDate(folder + u'/' + parts[0], QDateTime(day, QTime(12, 0)));
+    }
+}
+
 class ScriptCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptCase, MatchesItsOutput) {
@@ -49,6 +76,7 @@ TEST_P(ScriptCase, MatchesItsOutput) {
     copyFiles(base + QStringLiteral(".files"), program.path(), true);
 
     const QByteArray script = readFile(base + QStringLiteral(".script"));
+    dateFiles(program.path(), script);
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

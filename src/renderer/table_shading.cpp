@@ -7,6 +7,7 @@
 #include "renderer/render_state.h"
 #include "renderer/tag_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kMaskMode = 9;  // pixel AND pen colour
 constexpr int kCopyMode = 13; // the normal mode
 constexpr int kGradient = 3;
+constexpr double kMaxShownPixels = 32767;
 
 Colour tint(int n) {
     switch (n) {
@@ -52,10 +54,19 @@ void gradient(std::int32_t left, std::int32_t right, std::int32_t top, std::int3
     std::int32_t stride = 1;
     step([&] { stride = gradientStep(); });
     int b = 100; // the blue of a row with no height, where the ratio has no value
-    for (std::int64_t y = top; y <= bottom; y += stride) {
+    // Only the steps a surface can show: none is taller than a picture box's 32,767 pixels,
+    // and a row from a damaged page can reach far past that, or above the top.
+    const std::int64_t shown =
+        static_cast<std::int64_t>(kMaxShownPixels * renderHost().twipsPerPixelY());
+    std::int64_t first = top;
+    if (first < 0) first += (-first + stride - 1) / stride * stride;
+    const std::int64_t last = std::min<std::int64_t>(bottom, shown);
+    for (std::int64_t y = first; y <= last; y += stride) {
         step([&] {
             if (bottom == top) throw StepError("row of no height");
-            b = toInt16(std::abs(static_cast<double>(y - top)) / (bottom - top) * 200 + 55);
+            b = toInt16(std::abs(static_cast<double>(y - top)) /
+                            (static_cast<double>(bottom) - top) * 200 +
+                        55);
         });
         step([&] {
             drawingSurface().line(left, static_cast<double>(y), right, static_cast<double>(y),

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using zorv::RecordFile;
 
 namespace {
@@ -89,6 +92,42 @@ TEST(RecordFile, OpenFailsInAMissingFolder) {
     EXPECT_FALSE(file.open());
     QString text = QStringLiteral("old");
     EXPECT_FALSE(file.read(1, text));
+}
+
+TEST(RecordFile, OnlyARegularFileAndNeverThroughALink) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("keep me");
+    }
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    ASSERT_EQ(::symlink("target", (folder + "/link").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere", (folder + "/dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/fifo").c_str(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    for (const char* name : {"link", "dangling", "fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        RecordFile file(dir.filePath(name));
+        EXPECT_FALSE(file.open());
+        EXPECT_FALSE(file.write(1, QStringLiteral("NON")));
+        QString text = QStringLiteral("old");
+        EXPECT_FALSE(file.read(1, text));
+        EXPECT_TRUE(text.isEmpty());
+    }
+    EXPECT_EQ(bytesOf(target), QByteArray("keep me"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("nowhere")));
+
+    // A new file is readable by all, writable by its owner.
+    const mode_t before = ::umask(0);
+    RecordFile fresh(dir.filePath("fresh"));
+    const bool opened = fresh.open();
+    ::umask(before);
+    ASSERT_TRUE(opened);
+    struct stat st {};
+    ASSERT_EQ(::stat((folder + "/fresh").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST(AnsiText, RoundTripsTheCodePageAndMarksTheRest) {

@@ -167,12 +167,27 @@ TEST(Startup, MissingDatabaseIsRefusedAfterTheScreenCheck) {
 }
 
 TEST(Startup, WithoutCoverPictureStartsAllTheSame) {
-    Viewer v;
-    v.course(smallCourse());
-    ASSERT_EQ(v.start(), std::nullopt);
-    EXPECT_TRUE(v.window().Imagelien[0]->picture().isNull());
-    EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
-    EXPECT_TRUE(v.messages.shown.empty());
+    // Missing, cut short, or another format under the cover's name: the cover stays empty,
+    // as a page picture would.
+    const QString images = QStringLiteral(ZORV_SOURCE_DIR "/tests/renderer/cases/images/program/");
+    for (const char* source : {"", "coupe.jpg", "png.gif", "svg"}) {
+        SCOPED_TRACE(source);
+        Viewer v;
+        v.course(smallCourse());
+        const QString cover = v.folder() + QStringLiteral("couv1.jpg");
+        if (QByteArray(source) == "svg") {
+            QFile f(cover);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                    "<rect width='20' height='20' fill='red'/></svg>");
+        } else if (*source) {
+            ASSERT_TRUE(QFile::copy(images + QLatin1String(source), cover));
+        }
+        ASSERT_EQ(v.start(), std::nullopt);
+        EXPECT_TRUE(v.window().Imagelien[0]->picture().isNull());
+        EXPECT_EQ(v.shownPage(), QStringLiteral("1"));
+        EXPECT_TRUE(v.messages.shown.empty());
+    }
 }
 
 // A course copied from a disc mounted with lower-case names: the program folder's files are

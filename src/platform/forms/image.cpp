@@ -1,9 +1,9 @@
 #include "image.h"
 
 #include "mouse_pointer.h"
+#include "picture_file.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 
 namespace zorv {
@@ -23,8 +23,9 @@ void Image::setPicture(const QPixmap& picture, const QString& name) {
 }
 
 bool Image::loadPicture(const QString& path) {
-    QImageReader reader(path);
-    QImage image = reader.read();
+    // The formats and checks of every picture of the course: a cut file, or a PNG or SVG
+    // under a picture's name, is no picture.
+    const QImage image = readPicture(path);
     if (image.isNull()) return false;
     setPicture(QPixmap::fromImage(image), QFileInfo(path).fileName());
     return true;

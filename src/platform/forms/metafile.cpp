@@ -127,8 +127,8 @@ QImage drawWmf(const QByteArray& content) {
 
 QImage drawEmf(const QByteArray& content) {
     // The picture frame of the header, in hundredths of a millimetre.
-    const double widthMm = (int32At(content, 32) - int32At(content, 24)) / 100.0;
-    const double heightMm = (int32At(content, 36) - int32At(content, 28)) / 100.0;
+    const double widthMm = (std::int64_t{int32At(content, 32)} - int32At(content, 24)) / 100.0;
+    const double heightMm = (std::int64_t{int32At(content, 36)} - int32At(content, 28)) / 100.0;
     const double w = std::round(widthMm / 25.4 * kPixelsPerInch);
     const double h = std::round(heightMm / 25.4 * kPixelsPerInch);
     if (!sizeAllowed(w, h)) return {};

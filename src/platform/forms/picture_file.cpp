@@ -96,8 +96,9 @@ bool complete(PictureFormat f, const QByteArray& c) {
             const std::uint32_t imageSize = word32(c, 34);
             return std::int64_t(pixelsStart) + imageSize <= c.size();
         }
+        // In doubles: a header can name more pixels than 64 bits count.
         const std::int64_t line = ((width * bits + 31) / 32) * 4;
-        return std::int64_t(pixelsStart) + line * height <= c.size();
+        return double(pixelsStart) + double(line) * double(height) <= double(c.size());
     }
     case PictureFormat::Icon: {
         // Every image the directory names must be in the file.

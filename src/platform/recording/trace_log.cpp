@@ -5,6 +5,13 @@
 
 namespace zorv {
 
+void TraceLog::add(const QString& line) {
+    if (lines_.size() < max_)
+        lines_.append(line);
+    else if (lines_.size() == max_)
+        lines_.append(QStringLiteral("stopped lines=%1").arg(max_));
+}
+
 QString TraceLog::text() const {
     QString out;
     for (const QString& l : lines_) {
@@ -17,6 +24,7 @@ QString TraceLog::text() const {
 QString traceTwips(double twips) {
     if (!std::isfinite(twips)) return QStringLiteral("nan");
     const double r = std::nearbyint(twips) + 0.0; // halves to even; no "-0"
+    if (std::abs(r) >= 9e18) return QString::number(r, 'f', 0); // beyond 64-bit whole numbers
     return QString::number(static_cast<long long>(r));
 }
 

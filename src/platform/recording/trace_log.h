@@ -9,16 +9,20 @@
 
 namespace zorv {
 
-// One trace shared by every surface (and control) of a rendering, in call order.
+// One trace shared by every surface (and control) of a rendering, in call order. A damaged
+// page can make millions of calls: past kMaxLines the trace keeps one line saying it stopped.
 class TraceLog {
 public:
-    void add(const QString& line) { lines_.append(line); }
+    static constexpr qsizetype kMaxLines = 1000000;
+    explicit TraceLog(qsizetype maxLines = kMaxLines) : max_(maxLines) {}
+    void add(const QString& line);
     const QStringList& lines() const { return lines_; }
     QString text() const; // every line followed by "\n"
     void clear() { lines_.clear(); }
 
 private:
     QStringList lines_;
+    qsizetype max_;
 };
 
 // Field values of trace lines.

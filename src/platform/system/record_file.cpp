@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zorv {
@@ -18,9 +21,19 @@ RecordFile::~RecordFile() {
 
 bool RecordFile::open() {
     close();
+    // Never through a link: a link in the folder would have every start overwrite (or, when
+    // dangling, create) whatever it points to. Only a regular file is a record file.
     const QByteArray name = QFile::encodeName(path_);
-    file_ = std::fopen(name.constData(), "r+b");
-    if (!file_) file_ = std::fopen(name.constData(), "w+b");
+    const int fd =
+        ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    file_ = ::fdopen(fd, "r+b");
+    if (!file_) ::close(fd);
     return file_ != nullptr;
 }
 

@@ -128,6 +128,39 @@ TEST(DataControlBadInput, EachCaseGivesItsFailureSilently) {
     EXPECT_EQ(err.stop(), "");
 }
 
+// A row that turns out damaged half-way through being sent: the failure names the row, it is
+// never read as part of the record.
+TEST(DataControlBadInput, AFailureInsideARecordNamesTheRow) {
+    const auto dir = scratchDir("data-inside-record");
+    jet4::Database db;
+    auto& t = db.addTable("Cours", {{"titre", Type::Text, 150}, {"Numeropage", Type::Long}});
+    t.addRow({"Accueil", 1});
+    const auto written = db.bytes();
+    std::vector<char> bytes(written.begin(), written.end());
+    // Numeropage's definition (type Long, column 1, fixed, size 4) made to say 2 bytes: the
+    // library then hands over two bytes of a four-byte number, after the title was sent.
+    int patched = 0;
+    for (std::size_t i = 0; i + 25 <= bytes.size(); ++i) {
+        auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+        if (at(0) == 0x04 && at(5) == 1 && at(6) == 0 && at(15) == 0x03 && at(23) == 4 &&
+            at(24) == 0) {
+            bytes[i + 23] = 2;
+            ++patched;
+        }
+    }
+    ASSERT_EQ(patched, 1);
+    writeBytes(dir / "ZORV.mdb", bytes);
+    DataControl dc;
+    dc.setDatabaseName((dir / "ZORV.mdb").string());
+    dc.setRecordSource("Cours");
+    EXPECT_FALSE(dc.refresh());
+    EXPECT_EQ(dc.error(), Error::Damaged);
+    EXPECT_NE(dc.errorText().find("row 1 of table Cours (Numeropage) is damaged"),
+              std::string::npos)
+        << dc.errorText();
+    expectNoRecords(dc);
+}
+
 TEST(DataControlBadInput, UnreadableFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const auto dir = scratchDir("data-unreadable");

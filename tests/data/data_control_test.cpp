@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zorv::test {
 namespace {
 
@@ -196,6 +198,42 @@ TEST(DataControlNumbers, NumbersAsTheWindowsShowThem) {
     dc.moveLast();
     EXPECT_EQ(dc.field("l"), "-2147483648");
     EXPECT_EQ(dc.field("b"), "255");
+}
+
+// The database library stops a memo at a NUL character and says it is shorter: the page
+// would be cut silently. The memo comes whole, each NUL a blank, kept in the row, on one
+// long-value page or chained, in Jet 4 and Jet 3 files.
+TEST(DataControlMemos, ANulInsideAMemoIsABlankNotTheEnd) {
+    const auto dir = scratchDir("data-memo-nul");
+    const std::string nul(1, '\0');
+    std::string chained;
+    while (chained.size() < 9000)
+        chained += "ligne de texte ¶\r\n";
+    const std::vector<std::string> memos = {
+        "avant" + nul + "après",                        // in the row
+        std::string(300, 'a') + nul + "la suite ¶\r\n", // one long-value page
+        chained + nul + nul + "fin ¶\r\n",              // chained
+    };
+    for (const auto version : {jet4::Version::Jet4, jet4::Version::Jet3}) {
+        SCOPED_TRACE(version == jet4::Version::Jet4 ? "Jet 4" : "Jet 3");
+        jet4::Database db;
+        db.version = version;
+        auto& t = db.addTable("Cours", {{"Numeropage", Type::Long}, {"fpc", Type::Memo}});
+        for (std::size_t i = 0; i < memos.size(); ++i)
+            t.addRow({static_cast<int>(i + 1), memos[i]});
+        const auto path = dir / (version == jet4::Version::Jet4 ? "jet4.mdb" : "jet3.mdb");
+        db.write(path.string());
+        DataControl dc;
+        dc.setDatabaseName(path.string());
+        dc.setRecordSource("Cours");
+        ASSERT_TRUE(dc.refresh()) << dc.errorText();
+        for (std::size_t i = 0; i < memos.size(); ++i) {
+            dc.setAbsolutePosition(static_cast<int>(i));
+            std::string expected = memos[i];
+            std::replace(expected.begin(), expected.end(), '\0', ' ');
+            EXPECT_EQ(dc.field("fpc"), expected) << "memo " << i;
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // by a child process (see mdb_child.h) and handed back as text.
 #include "platform/data/data_control.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,11 @@ struct TableRead {
 };
 
 TableRead readTable(const std::string& path, const std::string& table);
+
+// The parent's side of the child's answer (see wire.h), one message at a time from `next`
+// (its kind and payload; false when the stream ends or fails). False when the answer breaks
+// off or is not what a reading child sends; true with the records, or with the failure the
+// child reported.
+bool receiveTable(const std::function<bool(char& kind, std::string& message)>& next, TableRead& r);
 
 } // namespace zorv::data

@@ -1,6 +1,7 @@
 #pragma once
-// The stream a reading child sends back to its parent over a pipe: the column names, then
-// one record after the other, then an end mark, or an error mark in their place.
+// The messages a reading child sends back to its parent (each framed by the child process,
+// see platform/system/child_process.h): the column names, then one message per record, then
+// an end mark, or a failure in place of any of them.
 //
 //   'C' u32 count, count x (u32 length, bytes)       column names
 //   'R' count x (u32 length, bytes)                  one record, fields as text
@@ -15,8 +16,9 @@ inline constexpr char kRecord = 'R';
 inline constexpr char kEnd = 'E';
 inline constexpr char kError = 'X';
 
-// Longest column name or error text accepted from the child: guards the parent against a
-// stream that went wrong.
+// Longest column name or error text accepted from the child, and longest message: guard the
+// parent against a stream that went wrong.
 inline constexpr std::uint32_t kMaxShortText = 1 << 16;
+inline constexpr std::uint32_t kMaxMessage = 1u << 30;
 
 } // namespace zorv::data::wire

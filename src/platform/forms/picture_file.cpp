@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zorv {
@@ -67,6 +68,34 @@ bool gifComplete(const QByteArray& c) {
     return false;
 }
 
+// The converter trusts an EMF's header and record sizes and reads where they point: every
+// part it reads must lie within the bytes the file holds. The header's description and pixel
+// format within the file, then records of at least 8 bytes, whole words, up to the EOF
+// record, none past the file's end.
+bool emfFits(const QByteArray& c) {
+    const std::int64_t size = std::min<std::int64_t>(word32(c, 48), c.size());
+    const std::int64_t header = word32(c, 4);
+    if (header < 88 || header % 4 != 0 || header > size || word32(c, 48) > c.size()) return false;
+    auto within = [&](std::int64_t at, std::int64_t length) {
+        return at >= 0 && length >= 0 && at + length <= size;
+    };
+    const std::int64_t characters = word32(c, 60);
+    if (characters != 0 && (word32(c, 64) < 88 || !within(word32(c, 64), 2 * characters)))
+        return false;
+    if (header >= 100) {
+        const std::int64_t bytes = word32(c, 88);
+        if (bytes != 0 && (word32(c, 92) < 100 || !within(word32(c, 92), bytes))) return false;
+    }
+    for (std::int64_t at = header; at + 8 <= size;) {
+        const std::uint32_t type = word32(c, at);
+        const std::int64_t length = word32(c, at + 4);
+        if (length < 8 || length % 4 != 0 || !within(at, length)) return false;
+        if (type == 14) return true; // EMR_EOF
+        at += length;
+    }
+    return false;
+}
+
 // Qt's readers draw what they could decode of a cut file and fill the rest; the platform's loader
 // refuses such a file, so the end of each format is checked before decoding.
 bool complete(PictureFormat f, const QByteArray& c) {
@@ -117,10 +146,8 @@ bool complete(PictureFormat f, const QByteArray& c) {
         const std::int64_t words = word32(c, start + 6);
         return words >= 9 && start + 2 * words <= c.size();
     }
-    case PictureFormat::Emf: {
-        const std::int64_t byteCount = word32(c, 48);
-        return byteCount >= 88 && byteCount <= c.size();
-    }
+    case PictureFormat::Emf:
+        return emfFits(c);
     case PictureFormat::None:
         break;
     }

@@ -76,6 +76,24 @@ TEST_F(PictureFiles, DamagedOrMisnamedFilesGiveNoPicture) {
     EXPECT_TRUE(readPicture(kImages).isNull()); // a folder
 }
 
+TEST_F(PictureFiles, HeadersThatPointPastTheFileAreRefusedBeforeDecoding) {
+    // Found by fuzzing: an EMF whose description, or first record, lies past the end (the
+    // converter read there), one whose frame spans the 32-bit range, a BMP of 2^31 rows.
+    const QString found = QStringLiteral(ZORV_SOURCE_DIR "/tests/fuzz/reproducers/pictures/");
+    for (const char* name : {"emf-description-past-end", "emf-record-past-end", "bmp-endless"}) {
+        SCOPED_TRACE(name);
+        QFile f(found + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(pictureWhole(f.readAll()));
+    }
+    QFile f(found + QStringLiteral("emf-frame-overflow"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(decodePicture(f.readAll()).isNull());
+    for (const char* name :
+         {"photo.jpg", "courbe.gif", "Schema.bmp", "icone.ico", "boite.wmf", "boite.emf"})
+        EXPECT_TRUE(pictureWhole(read(QLatin1String(name)))) << name;
+}
+
 TEST_F(PictureFiles, EveryCutOfAPictureIsRefusedOrReadWhole) {
     // Cut anywhere, a file is either refused or (cut only in trailing padding) read whole;
     // the readers never show half a picture, and never crash.

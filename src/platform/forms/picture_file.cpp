@@ -187,9 +187,14 @@ PictureFormat pictureFormat(const QByteArray& d) {
     return PictureFormat::None;
 }
 
+bool pictureWhole(const QByteArray& bytes) {
+    const PictureFormat f = pictureFormat(bytes);
+    return f != PictureFormat::None && complete(f, bytes);
+}
+
 QImage decodePicture(const QByteArray& content) {
+    if (!pictureWhole(content)) return {};
     const PictureFormat f = pictureFormat(content);
-    if (f == PictureFormat::None || !complete(f, content)) return {};
     if (f == PictureFormat::Wmf) return drawWmf(content);
     if (f == PictureFormat::Emf) return drawEmf(content);
 

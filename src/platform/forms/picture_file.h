@@ -15,6 +15,10 @@ enum class PictureFormat { None, Bmp, Gif, Jpeg, Icon, Wmf, Emf };
 // platform's loader reads neither).
 PictureFormat pictureFormat(const QByteArray& start);
 
+// Whether the bytes hold a whole picture of one of those formats, as its headers describe it:
+// what is checked before anything decodes them.
+bool pictureWhole(const QByteArray& bytes);
+
 // Loads a picture file (LoadPicture); a null image when the file is missing, unreadable, of
 // another format or damaged. Never throws. Decoded once and kept (see picture_cache.h).
 QImage readPicture(const QString& path);

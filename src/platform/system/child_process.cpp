@@ -173,11 +173,26 @@ bool ChildProcess::take(void* to, std::size_t n) {
     return true;
 }
 
-bool ChildProcess::next(char& kind, std::string& payload, std::uint32_t limit) {
+bool readMessage(const std::function<bool(void*, std::size_t)>& take, char& kind,
+                 std::string& payload, std::uint32_t limit) {
     std::uint32_t n = 0;
     if (!take(&kind, 1) || !take(&n, 4) || n > limit) return false;
-    payload.resize(n);
-    return take(payload.data(), n);
+    // Grown as the bytes come: a length the sender does not follow with its bytes costs
+    // nothing.
+    payload.clear();
+    while (n > 0) {
+        const std::size_t k = std::min<std::size_t>(n, kChunk * 16);
+        const std::size_t at = payload.size();
+        payload.resize(at + k);
+        if (!take(payload.data() + at, k)) return false;
+        n -= static_cast<std::uint32_t>(k);
+    }
+    return true;
+}
+
+bool ChildProcess::next(char& kind, std::string& payload, std::uint32_t limit) {
+    return readMessage([this](void* to, std::size_t n) { return take(to, n); }, kind, payload,
+                       limit);
 }
 
 ChildProcess::End ChildProcess::finish(bool kill) {

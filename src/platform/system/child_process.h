@@ -83,6 +83,11 @@ private:
     End ended_;
 };
 
+// Reads one framed message through `take` (which fills n bytes, or says it cannot): its kind
+// and payload, at most `limit` bytes long.
+bool readMessage(const std::function<bool(void* to, std::size_t n)>& take, char& kind,
+                 std::string& payload, std::uint32_t limit);
+
 // Reads a whole message payload: the fields appended by ChildSender::u32 and text.
 class MessageReader {
 public:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the seeds of the two database targets into corpus/: framed answers of a reading
-child (database_stream) and values with the pages they point at (database_values). Run from
-this folder; the results are kept in the tree."""
+"""Writes the seeds of the two database targets into corpus/ (and two findings into
+reproducers/): framed answers of a reading child (database_stream) and values with the pages
+they point at (database_values). Run from this folder; the results are kept in the tree."""
 import os
 import struct
 
@@ -32,7 +32,10 @@ streams = {
     + record('', '2', '') + frame(b'E'),
     'empty': columns('a') + frame(b'E'),
     'failure': failure(3, 'its catalog cannot be read'),
-    'failure-after-records': columns('titre') + record('Accueil') +
+}
+# What a child sends when a row fails half-way through (the partial record dropped).
+found_stream = {
+    'failure-inside-record': columns('titre') + record('Accueil') +
     failure(3, 'row 2 of table Cours (Numeropage) is damaged'),
 }
 
@@ -72,10 +75,15 @@ values = {
                         page(False, [struct.pack('<I', 0) + memo_text])),
     'memo-jet3': value(12, True, struct.pack('<III', 0x40000000 | 5, 1 << 8, 0),
                        page(True, [b'\xc9t\xe9 \xa4'])),
+}
+# A memo with a NUL character inside.
+found_values = {
     'memo-nul': value(12, False, struct.pack('<III', 0x80000000 | 6, 0, 0) + 'a\0b'.encode('utf-16-le')),
 }
 
-for folder, seeds in (('corpus/database_stream', streams), ('corpus/database_values', values)):
+for folder, seeds in (('corpus/database_stream', streams), ('corpus/database_values', values),
+                      ('reproducers/database_stream', found_stream),
+                      ('reproducers/database_values', found_values)):
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
         with open(os.path.join(folder, name), 'wb') as f:

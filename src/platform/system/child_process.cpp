@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Present when a sanitizer runs the program.
+extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)());
+
 namespace zorv {
 
 namespace {
@@ -104,6 +107,11 @@ ChildProcess::ChildProcess(const std::function<void(ChildSender&)>& job, const C
     }
     if (child == 0) {
         ::close(p[0]);
+        // A crash here is the parent's to see as a failed answer: none of the parent's crash
+        // handlers (a sanitizer's or a fuzzer's report included) runs in the child.
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGALRM})
+            std::signal(sig, SIG_DFL);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
         // Libraries report trouble on the standard streams: none of it must reach the user.
         const int null = ::open("/dev/null", O_RDWR);
         if (null >= 0) {

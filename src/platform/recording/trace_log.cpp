@@ -24,7 +24,8 @@ QString TraceLog::text() const {
 QString traceTwips(double twips) {
     if (!std::isfinite(twips)) return QStringLiteral("nan");
     const double r = std::nearbyint(twips) + 0.0; // halves to even; no "-0"
-    if (std::abs(r) >= 9e18) return QString::number(r, 'f', 0); // beyond 64-bit whole numbers
+    // Beyond the whole numbers of 64 bits, written out all the same.
+    if (std::abs(r) >= 9e18) return QString::number(r, 'f', 0);
     return QString::number(static_cast<long long>(r));
 }
 

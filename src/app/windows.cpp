@@ -2,6 +2,7 @@
 
 #include "calculator/machine.h"
 #include "common/resume.h"
+#include "orderform/bondec.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/modal.h"
 #include "platform/system/program_end.h"
@@ -62,7 +63,10 @@ void Windows::openCalculator(CalculatorFrom from) {
     step([&] { showModal(calculator, owner ? owner : &m); });
 }
 
-void Windows::openOrderForm() {}
+void Windows::openOrderForm() {
+    Multim& m = main();
+    showModal(bondec_.load(services_, m), &m);
+}
 
 void Windows::openUpdate() {
     Multim& m = main();

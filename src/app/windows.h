@@ -16,6 +16,7 @@ namespace zorv {
 class Machine;
 class Maj2001;
 class Multim;
+class bondec;
 
 class Windows : public WindowOpener {
 public:
@@ -43,6 +44,7 @@ private:
     CalculatorModel calculator_;
     FormInstance<Machine> machine_;
     FormInstance<Coordon> search_; // destroyed before the main window it reads
+    FormInstance<bondec> bondec_;
 };
 
 } // namespace zorv

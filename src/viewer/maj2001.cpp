@@ -1,10 +1,10 @@
 #include "maj2001.h"
 
+#include "common/french_date.h"
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/resume.h"
 #include "flags.h"
-#include "french_date.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/faces.h"
 #include "platform/forms/label.h"

@@ -1,5 +1,7 @@
 #include "paper_image.h"
 
+#include "common/resume.h"
+
 #include <QPrinter>
 
 #include <cmath>
@@ -16,8 +18,9 @@ PaperImage::PaperImage(QPrinter& printer) : PrinterSurface(printer) {
 }
 
 PaperImage::~PaperImage() {
-    // The sheet goes with this object: what is still kept is drawn now, not by the base.
-    endDoc();
+    // The sheet goes with this object: what is still kept is drawn now, not by the base. A
+    // sheet that cannot be drawn on has nothing to lose.
+    step([&] { endDoc(); });
 }
 
 QImage PaperImage::drawn() const {

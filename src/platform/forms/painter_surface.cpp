@@ -83,8 +83,8 @@ QPainter& PainterSurface::painter() {
     return painter_;
 }
 
-void PainterSurface::endPainting() {
-    if (painter_.isActive()) painter_.end();
+bool PainterSurface::endPainting() {
+    return painter_.isActive() && painter_.end();
 }
 
 void PainterSurface::draw(const DrawOp& op) {

@@ -65,7 +65,9 @@ protected:
     void execute(const DrawOp& op);
 
     QPainter& painter();
-    void endPainting();
+    // Ends the painting on the device; false when none was going on or the device could not
+    // finish it (a print document that could not be sent).
+    bool endPainting();
     bool painting() const { return painter_.isActive(); }
 
     double dotX(double twipsX) const { return (twipsX - originX()) / twipsPerDotX(); }

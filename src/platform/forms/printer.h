@@ -30,6 +30,7 @@ public:
     // Ends the sheet and starts the next one; the pen goes to (0, 0).
     virtual void newPage() = 0;
     // Sends the document; the next drawing starts a new one at the default scale and font.
+    // A printer that could start no document, or could not send it, throws StepError.
     virtual void endDoc() = 0;
 };
 

@@ -88,11 +88,13 @@ void PrinterSurface::newPage() {
 
 void PrinterSurface::endDoc() {
     flushSheet();
-    endPainting();
+    const bool sent = endPainting();
     movePen(0, 0);
     scaleLeft_ = 0;
     scaleTop_ = 0;
     resetFont();
+    // No document could be started, or it could not be sent: the caller may tell the user.
+    if (!sent) throw StepError("document not sent");
 }
 
 } // namespace zorv

@@ -4,7 +4,7 @@
 // printing of course pages shifts to centre its column. The document starts with the first
 // drawing (a printer that cannot start one refuses it); newPage() starts the next sheet,
 // endDoc() sends the whole document and brings the scale origin and the font back to their
-// defaults for the next one.
+// defaults for the next one; it throws StepError when no document could be started or sent.
 #include "platform/forms/painter_surface.h"
 
 #include <QPrinter>

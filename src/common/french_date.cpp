@@ -17,4 +17,14 @@ QString frenchLongDate(const QDate& date) {
         .arg(date.year(), 4, 10, QChar(u'0'));
 }
 
+QString frenchFullDate(const QDate& date) {
+    if (!date.isValid()) return {};
+    // QDate numbers the days from Monday (1) to Sunday (7).
+    static const std::array<QString, 7> days{QStringLiteral("lundi"),    QStringLiteral("mardi"),
+                                             QStringLiteral("mercredi"), QStringLiteral("jeudi"),
+                                             QStringLiteral("vendredi"), QStringLiteral("samedi"),
+                                             QStringLiteral("dimanche")};
+    return days[static_cast<std::size_t>(date.dayOfWeek() - 1)] + u' ' + frenchLongDate(date);
+}
+
 } // namespace zorv

@@ -10,10 +10,10 @@
 #include "platform/forms/mouse_pointer.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/printer.h"
+#include "platform/forms/printer_setup.h"
 #include "platform/forms/scripted_control.h"
 #include "platform/forms/surface.h"
 #include "platform/forms/text_box.h"
-#include "print_setup.h"
 #include "renderer/render.h"
 #include "settings.h"
 

@@ -1,14 +1,17 @@
 // The button bar along the window's top edge and the handlers of the buttons that pass a
-// fixed or prepared link code, and of the help button.
+// fixed or prepared link code, of the help button and of "Retrouver le test".
 #include "multim.h"
 
+#include "common/link_code.h"
+#include "common/resume.h"
+#include "common/test_state.h"
 #include "pictograms.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/faces.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
 #include "platform/system/caseless_name.h"
 #include "platform/system/help_viewer.h"
-
-#include <QFileInfo>
 
 namespace zorv {
 
@@ -67,6 +70,12 @@ void Multim::createButtonBar() {
     connect(Command3, &QToolButton::clicked, this, [this] { Command3_Click(); });
 }
 
+// The test-return controls of the title strip, made after the bar.
+void Multim::connectTestReturn() {
+    connect(btexo, &Image::clicked, this, [this] { btexo_Click(); });
+    connect(Label16, &Label::clicked, this, [this] { Label16_Click(); });
+}
+
 void Multim::followCopy(const QString& tag) {
     QString code = tag; // the dispatcher may rewrite its argument
     SuivreLien(code);
@@ -92,10 +101,29 @@ void Multim::Command3_Click() {
     opener().openCalculator(WindowOpener::CalculatorFrom::MainWindow);
 }
 
-// The help file is handed to the help viewer; nothing waits for it.
+// The help file of the program folder is handed to the help viewer, which opens it on its
+// contents page (and says so itself when it has nothing to show); nothing waits for it.
 void Multim::Command10_Click() {
-    const QString helpFile = programFolderFile(services_.programFolder, QStringLiteral("ZORV.hlp"));
-    if (QFileInfo(helpFile).isFile()) services_.help.open(helpFile);
+    services_.help.open(programFolderFile(services_.programFolder, QStringLiteral("ZORV.hlp")));
+}
+
+// "Retrouver le test": the suspended test opens again where it was left; when it hands back
+// a page, the page is shown and the controls stay, otherwise they go.
+void Multim::btexo_Click() {
+    step([this] { opener_.openTest(); });
+    const TestState& g = testState();
+    if (g.PageRetourTest != 0) {
+        btexo->show();
+        Label16->show();
+        followCopy(CodeLien::pageCode(g.PageRetourTest));
+    } else {
+        btexo->hide();
+        Label16->hide();
+    }
+}
+
+void Multim::Label16_Click() {
+    btexo_Click();
 }
 
 } // namespace zorv

@@ -1,24 +1,38 @@
 // The window's geometry: on screens wider than 810 pixels it is held at 800 x 600 pixels,
-// centred; elsewhere only a window in the normal state is held at that size.
+// centred; elsewhere only a window in the normal state is held at that size. Sizes and places
+// are the whole window's, frame and caption included, in twips of the screen.
 #include "multim.h"
 
 #include "platform/forms/screen.h"
+#include "platform/forms/window_frame.h"
+
+#include <cmath>
 
 namespace zorv {
 
+namespace {
+
+bool inNormalState(const QWidget& w) {
+    return !(w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+int pixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+} // namespace
+
 void Multim::keepGeometry(bool centre) {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        setWindowState(Qt::WindowNoState);
-    // The size is the whole window's, its frame included.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize wanted(800 - frame.width(), 600 - frame.height());
-    if (size() != wanted) resize(wanted);
-    if (centre) {
-        const Screen& e = services_.screen;
-        const QPoint corner(static_cast<int>((e.width() / e.twipsPerPixelX() - 800) / 2),
-                            static_cast<int>((e.height() / e.twipsPerPixelY() - 600) / 2));
-        if (pos() != corner) move(corner);
-    }
+    const Screen& e = services_.screen;
+    if (!inNormalState(*this)) setWindowState(Qt::WindowNoState);
+    const double tx = e.twipsPerPixelX(), ty = e.twipsPerPixelY();
+    QRect outer = outerGeometry(*this);
+    outer.setSize(QSize(pixels(800 * tx, tx), pixels(600 * ty, ty)));
+    // Half the room left around the window, in whole pixels.
+    if (centre)
+        outer.moveTopLeft(QPoint((pixels(e.width(), tx) - outer.width()) / 2,
+                                 (pixels(e.height(), ty) - outer.height()) / 2));
+    if (outer != outerGeometry(*this)) setOuterGeometry(*this, outer);
 }
 
 void Multim::Form_Resize() {
@@ -30,9 +44,15 @@ void Multim::Form_Resize() {
         else
             EtatEcran = 2;
     }
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        keepGeometry(false);
+    if (inNormalState(*this)) keepGeometry(false);
     resizing_ = false;
+}
+
+// A window manager frames the window once it is on screen and changes the frame with the
+// window's state: the whole window changes size without a resize of its inner area, which is
+// a resize of the window as the geometry counts it.
+void Multim::frameChanged() {
+    Form_Resize();
 }
 
 } // namespace zorv

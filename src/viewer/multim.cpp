@@ -14,6 +14,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/window_frame.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -42,6 +43,8 @@ Multim::Multim(Services services, WindowOpener& opener, QWidget* parent)
     resize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
     createControls();
+    connectTestReturn();
+    watchFrame(*this, [this] { frameChanged(); });
     connectLinks();
     connect(Command8, &QToolButton::clicked, this, [this] { Command8_Click(); });
     connect(Command14, &QToolButton::clicked, this, [this] { Command14_Click(); });

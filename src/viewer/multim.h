@@ -78,6 +78,8 @@ public:
     void Command13_Click();
     void Command10_Click();
     void Command3_Click(); // the calculator
+    void btexo_Click();
+    void Label16_Click();
     void Form_Resize();
 
     // Keyword search (search_button.cpp): the search window, then the page chosen there.
@@ -196,6 +198,7 @@ private:
     void createControls();
     void connectLinks();
     void createButtonBar();
+    void connectTestReturn();
     void createBase();
     void bindFields();
     void placeBands();
@@ -206,7 +209,9 @@ private:
     void connectSearchAndPrint();
     // The screen's width in pixels, as start-up and the geometry measure it.
     double screenWidthPixels() const;
+    // Normal state, 800 x 600 pixels frame included, and centred on the screen when asked.
     void keepGeometry(bool centre);
+    void frameChanged();
 
     WindowOpener& opener_;
     FormInstance<Fermeur> fermeur_; // the closing window, shown at shut-down

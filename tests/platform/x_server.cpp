@@ -22,17 +22,16 @@ bool waitFor(const std::function<bool()>& step, int ms) {
     }
 }
 
-XServer::XServer() {
+XServer::XServer(const QString& screen) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
         error = QStringLiteral("Xvfb is not installed (scripts/deps --test)");
         return;
     }
     // Xvfb writes the display number it took, and a line end, on descriptor 1.
-    server_.start(xvfb,
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     waitFor([&] {
         server_.waitForReadyRead(50);

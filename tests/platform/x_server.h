@@ -12,7 +12,8 @@ namespace zorv::test {
 
 class XServer {
 public:
-    XServer();
+    // `screen` is Xvfb's screen: WIDTHxHEIGHTxDEPTH.
+    explicit XServer(const QString& screen = QStringLiteral("800x600x24"));
     ~XServer();
 
     // Empty when the server did not start (the reason is in `error`).

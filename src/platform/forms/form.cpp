@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "platform/forms/screen.h"
+#include "platform/forms/window_frame.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -36,7 +37,7 @@ void Form::closeEvent(QCloseEvent* event) {
 PropertyValue Form::legacyProperty(const QString& name, const std::vector<double>& args) {
     const double tx = services_.screen.twipsPerPixelX();
     const double ty = services_.screen.twipsPerPixelY();
-    const QRect f = frameGeometry();
+    const QRect f = outerGeometry(*this);
     if (name == QLatin1String("Caption")) return PropertyValue::of(windowTitle());
     if (name == QLatin1String("Left")) return PropertyValue::of(f.x() * tx);
     if (name == QLatin1String("Top")) return PropertyValue::of(f.y() * ty);

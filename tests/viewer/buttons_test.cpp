@@ -3,7 +3,6 @@
 // controls reopen the suspended test and act on the page it hands back.
 #include "viewer_fixture.h"
 
-#include "common/globals.h"
 #include "common/test_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/image.h"
@@ -19,7 +18,6 @@ using namespace zorv::test;
 class Buttons : public ::testing::Test {
 protected:
     void SetUp() override {
-        globals() = Globals{};
         testState() = TestState{};
         v.course({{"1", "1", markupOf({"Accueil¶"})},
                   {"28", "28", markupOf({"Physique¶"})},
@@ -31,10 +29,7 @@ protected:
         ASSERT_EQ(v.start(), std::nullopt);
         m = &v.window();
     }
-    void TearDown() override {
-        globals() = Globals{};
-        testState() = TestState{};
-    }
+    void TearDown() override { testState() = TestState{}; }
     void show(const char* code) {
         QString c = QString::fromLatin1(code);
         m->SuivreLien(c);
@@ -51,22 +46,22 @@ protected:
 TEST_F(Buttons, EachButtonFollowsItsCode) {
     struct Case {
         CommandButton* Multim::*button;
-        const char* page; // the page shown after the click ("12": unchanged)
-        int module;       // NumModule after it
+        const char* effect; // what the code's dispatch did
     };
     const Case cases[] = {
-        {&Multim::Command2, "30", 0}, // page 12's contents page
-        {&Multim::command5, "30", 0},  {&Multim::command6, "28", 0},
-        {&Multim::Command12, "12", 7}, {&Multim::Command13, "161", 0},
+        {&Multim::Command2, "page number=30"}, // page 12's contents page
+        {&Multim::command5, "page number=30"},
+        {&Multim::command6, "page number=28"},
+        {&Multim::Command12, "start program=\"module07\" failed=1"}, // module 7
+        {&Multim::Command13, "page number=161"},
     };
     for (const Case& c : cases) {
         CommandButton* b = m->*c.button;
         SCOPED_TRACE(b->objectName().toStdString());
-        globals().NumModule = 0;
         show("PAG012");
+        v.recorded.log.clear();
         clickOn(b);
-        EXPECT_EQ(v.shownPage(), QString::fromLatin1(c.page));
-        EXPECT_EQ(globals().NumModule, c.module);
+        EXPECT_EQ(v.recorded.log.lines(), QStringList{QString::fromUtf8(c.effect)});
         EXPECT_EQ(m->mousePointer(), 0);
     }
 }

@@ -54,8 +54,9 @@ void Multim::createButtonBar() {
         button->setFont(font);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.left / 15, 0, b.width / 15, 615 / 15);
-        button->setIcon(buttonPictogram(button->objectName()));
-        button->setIconSize(QSize(20, 20));
+        button->setIcon(barPicture(button->objectName()));
+        // A button without a caption has the whole height for its picture.
+        button->setIconSize(*b.caption ? QSize(20, 20) : QSize(28, 28));
         button->setCaption(QString::fromUtf8(b.caption));
         button->setToolTip(QString::fromUtf8(b.tooltip));
         button->setEnabled(b.active);

@@ -41,41 +41,4 @@ QPixmap testPictogram() {
     return p;
 }
 
-QPixmap buttonPictogram(const QString& button) {
-    struct Drawing {
-        const char* button;
-        char16_t mark;
-        QColor colour;
-    };
-    static const Drawing drawings[] = {
-        {"Command2", u'\u2302', QColor(176, 96, 0)},       // house
-        {"command5", u'\u2697', QColor(0, 128, 64)},       // alembic
-        {"command6", u'\u269B', QColor(0, 64, 176)},       // atom
-        {"command4", u'\u2315', QColor(64, 64, 64)},       // search
-        {"avant", u'\u25C0', QColor(0, 96, 160)},          // back
-        {"apres", u'\u25B6', QColor(0, 96, 160)},          // forward
-        {"CommandIMPRIME", u'\u25A4', QColor(64, 64, 64)}, // page
-        {"Command12", u'@', QColor(0, 96, 160)},
-        {"Command8", u'\u21BB', QColor(0, 128, 64)},  // update
-        {"Command3", u'\u00B1', QColor(128, 0, 128)}, // calculator
-        {"Command10", u'?', QColor(0, 64, 176)},
-        {"Command13", u'\u2605', QColor(208, 160, 0)}, // star
-        {"Command14", u'\u2716', QColor(176, 0, 0)},   // quit
-    };
-    for (const Drawing& d : drawings) {
-        if (button != QLatin1String(d.button)) continue;
-        QPixmap p(20, 20);
-        p.fill(Qt::transparent);
-        QPainter painter(&p);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(16);
-        painter.setFont(font);
-        painter.setPen(d.colour);
-        painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString(QChar(d.mark)));
-        return p;
-    }
-    return {};
-}
-
 } // namespace zorv

@@ -2,6 +2,7 @@
 // The small pictures of the main window's own controls, drawn here since the course disc
 // brings only the pages' pictures.
 #include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 
 namespace zorv {
@@ -21,8 +22,9 @@ QPixmap imageList1(int number);
 QPixmap imageList2(int number);
 // The link cursor: the custom mouse pointer (99) over links (button_pictures.cpp).
 QCursor linkCursor();
-// The picture above the caption of a button of the top bar, by the button's name; an empty
-// picture for a name it does not know.
-QPixmap buttonPictogram(const QString& button);
+// The picture above the caption of a button of the top bar, by the button's name, drawn at
+// the size and device pixel ratio it is shown at; a null icon for a name it does not know
+// (bar_pictures.cpp).
+QIcon barPicture(const QString& button);
 
 } // namespace zorv

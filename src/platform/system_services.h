@@ -1,6 +1,7 @@
 #pragma once
 // The system's own implementation of every service, as the program uses them.
 #include "platform/forms/beep.h"
+#include "platform/forms/help_window.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system_printer.h"
@@ -9,7 +10,6 @@
 #include "platform/system/clock.h"
 #include "platform/system/drives.h"
 #include "platform/system/file_dates.h"
-#include "platform/system/help_viewer.h"
 #include "platform/system/processes.h"
 #include "platform/system/program_end.h"
 #include "platform/system/window_walk.h"
@@ -34,7 +34,7 @@ public:
     DesktopWindows windowWalk;
     ProgramStarter processes;
     DiskFileDates fileDates;
-    DesktopHelp help;
+    HtmlHelp help;
     DesktopBeep beep;
     MachineDrives drives;
     WindowWatch watch; // nothing watches the program

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop's help viewer: asked to open a help file on its contents page; nothing waits
-// for it.
+// The help viewer: asked to open a help file on its contents page; nothing waits for it. The
+// program's is our own help window (platform/forms/help_window.h).
 #include <QString>
 
 namespace zorv {
@@ -9,12 +9,6 @@ class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     virtual void open(const QString& path) = 0;
-};
-
-// The desktop's viewer for the file's type.
-class DesktopHelp : public HelpViewer {
-public:
-    void open(const QString& path) override;
 };
 
 } // namespace zorv

@@ -263,15 +263,8 @@ void quit(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 120));
     p.drawEllipse(QPointF(7, 11), 0.8, 0.8);
-    QPainterPath out;
-    out.moveTo(10, 8.5);
-    out.lineTo(14, 8.5);
-    out.lineTo(14, 5.5);
-    out.lineTo(19, 10);
-    out.lineTo(14, 14.5);
-    out.lineTo(14, 11.5);
-    out.lineTo(10, 11.5);
-    out.closeSubpath();
+    // The forward button's arrow, smaller, leaving by the door.
+    const QPainterPath out = QTransform(0.56, 0, 0, 0.64, 9, 3.6).map(arrowPointingRight());
     p.setPen(pen(QColor(120, 0, 0), 0.9));
     p.setBrush(QColor(220, 30, 30));
     p.drawPath(out);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Xlib last: its macros clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -110,6 +112,17 @@ public:
         if (e->type() == QEvent::Resize) sizes.push_back(static_cast<QResizeEvent*>(e)->size());
         return false;
     }
+    bool went(Qt::WindowState state) const {
+        return std::any_of(states.begin(), states.end(),
+                           [&](Qt::WindowStates s) { return s & state; });
+    }
+    bool had(QSize size) const {
+        return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
+    }
+    void clear() {
+        states.clear();
+        sizes.clear();
+    }
     QWidget* window = nullptr;
     std::vector<Qt::WindowStates> states;
     std::vector<QSize> sizes;
@@ -164,29 +177,17 @@ TEST(GeometryUnderAWindowManager, HeldSizeIsTheWholeWindowCentredAndSnapsBack) {
     m.installEventFilter(&seen);
 
     desktop.maximise(client);
-    ASSERT_TRUE(settle([&] {
-        for (Qt::WindowStates s : seen.states)
-            if (s & Qt::WindowMaximized) return held();
-        return false;
-    })) << "not maximised, or not brought back: "
-        << where();
+    ASSERT_TRUE(settle([&] { return seen.went(Qt::WindowMaximized) && held(); }))
+        << "not maximised, or not brought back: " << where();
 
-    seen.states.clear();
+    seen.clear();
     desktop.minimise(client);
-    ASSERT_TRUE(settle([&] {
-        for (Qt::WindowStates s : seen.states)
-            if (s & Qt::WindowMinimized) return held();
-        return false;
-    })) << "not minimised, or not brought back: "
-        << where();
+    ASSERT_TRUE(settle([&] { return seen.went(Qt::WindowMinimized) && held(); }))
+        << "not minimised, or not brought back: " << where();
 
-    seen.sizes.clear();
+    seen.clear();
     desktop.drag(client, 640, 480);
-    ASSERT_TRUE(settle([&] {
-        for (QSize s : seen.sizes)
-            if (s == QSize(640, 480)) return held();
-        return false;
-    })) << "not resized, or not brought back: "
-        << where();
+    ASSERT_TRUE(settle([&] { return seen.had(QSize(640, 480)) && held(); }))
+        << "not resized, or not brought back: " << where();
     m.removeEventFilter(&seen);
 }

@@ -31,46 +31,21 @@ QString answerCode(const std::array<bool, 5>& chosen) {
 }
 
 QString foldAnswer(const QString& typed) {
-    const QString lower = typed.toLower();
+    // Each listed character and what it becomes; a null QChar removes it.
+    static const struct {
+        const char16_t* from;
+        QChar to;
+    } kFolds[] = {
+        {u"éèê", u'e'}, {u"à", u'a'}, {u"ù", u'u'},          {u"ô", u'o'},
+        {u"ç", u'c'},   {u"-_", {}},  {u"+*/',;.!?:", u' '},
+    };
     QString folded;
-    folded.reserve(lower.size());
-    for (QChar c : lower) {
-        switch (c.unicode()) {
-        case u'é':
-        case u'è':
-        case u'ê':
-            folded += u'e';
-            break;
-        case u'à':
-            folded += u'a';
-            break;
-        case u'ù':
-            folded += u'u';
-            break;
-        case u'ô':
-            folded += u'o';
-            break;
-        case u'ç':
-            folded += u'c';
-            break;
-        case u'-':
-        case u'_':
-            break;
-        case u'+':
-        case u'*':
-        case u'/':
-        case u'\'':
-        case u',':
-        case u';':
-        case u'.':
-        case u'!':
-        case u'?':
-        case u':':
-            folded += u' ';
-            break;
-        default:
-            folded += c;
-        }
+    folded.reserve(typed.size());
+    for (QChar c : typed.toLower()) {
+        QChar to = c;
+        for (const auto& f : kFolds)
+            if (QStringView(f.from).contains(c)) to = f.to;
+        if (!to.isNull()) folded += to;
     }
     return folded;
 }

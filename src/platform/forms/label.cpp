@@ -36,7 +36,12 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
-    adjustSize();
+    if (!wrapped_) adjustSize();
+}
+
+void Label::setWrapped(bool on) {
+    wrapped_ = on;
+    update();
 }
 
 void Label::setMousePointer(int pointer) {
@@ -53,7 +58,7 @@ void Label::setForeColor(unsigned colour) {
 
 void Label::setFontAndSize(const QFont& f) {
     setFont(f);
-    adjustSize();
+    if (!wrapped_) adjustSize();
 }
 
 void Label::setFontSize(double points) {
@@ -101,7 +106,26 @@ QStringList Label::lines() const {
     QStringList out = text().split(u'\n');
     for (QString& line : out)
         if (line.endsWith(u'\r')) line.chop(1);
-    return out;
+    if (!wrapped_) return out;
+    // Words go on the line while they fit; a word wider than the label stands alone.
+    const SurfaceFont sf = surfaceFont();
+    const QFontMetricsF fm(qtFont(sf), this);
+    QStringList wrapped;
+    for (const QString& line : out) {
+        QString current;
+        for (const QString& word : line.split(u' ')) {
+            const QString longer = current.isEmpty() ? word : current + u' ' + word;
+            if (!current.isEmpty() &&
+                fm.horizontalAdvance(drawableText(sf.name, longer)) > width()) {
+                wrapped << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        wrapped << current;
+    }
+    return wrapped;
 }
 
 QSize Label::sizeHint() const {
@@ -129,10 +153,14 @@ void Label::paintEvent(QPaintEvent*) {
     int baseline = m.ascent;
     for (const QString& line : lines()) {
         const AccessMarked shown = accessMarked(line);
-        p.drawText(QPointF(0, baseline), drawableText(sf.name, shown.text));
+        const QString drawn = drawableText(sf.name, shown.text);
+        // A caption centred in its label (a label of fixed size).
+        const double left =
+            alignment() & Qt::AlignHCenter ? (width() - fm.horizontalAdvance(drawn)) / 2 : 0;
+        p.drawText(QPointF(left, baseline), drawn);
         if (shown.letter >= 0) {
             const double x =
-                fm.horizontalAdvance(drawableText(sf.name, shown.text.left(shown.letter)));
+                left + fm.horizontalAdvance(drawableText(sf.name, shown.text.left(shown.letter)));
             const double w =
                 fm.horizontalAdvance(drawableText(sf.name, shown.text.mid(shown.letter, 1)));
             p.fillRect(QRectF(x, baseline + fm.underlinePos(), w, std::max(1.0, fm.lineWidth())),

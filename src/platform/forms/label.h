@@ -35,6 +35,11 @@ public:
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
 
+    // A label of a fixed size, as the layout gives it: the caption wraps at blanks to its width
+    // and the label keeps its size whatever its caption and font. Its lines are centred when
+    // its alignment says so (setAlignment(Qt::AlignHCenter)).
+    void setWrapped(bool on);
+
     // The size the caption takes: its widest line, and as many lines as it has.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -60,6 +65,7 @@ private:
     SurfaceFont surfaceFont() const;
     QStringList lines() const;
     int pointer_ = 0;
+    bool wrapped_ = false;
     SingleClick click_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // An option button: one of a group of exclusive choices (the buttons that share a container),
-// its caption's "&" marking the access key. A click anywhere on it selects it.
+// its caption's "&" marking the access key. A click anywhere on it selects it. The program may
+// also clear the selected one, leaving none selected, which the user cannot.
 #include "platform/forms/scripted_control.h"
 
 #include <QRadioButton>
@@ -15,7 +16,10 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
     bool value() const { return isChecked(); }
-    void setValue(bool on) { setChecked(on); }
+    void setValue(bool on);
+
+    // Legacy colour 0x00BBGGRR.
+    void setBackColor(Colour colour);
 
     // ScriptedControl: Caption and Value (1 selected, 0 not) besides the common ones.
     QWidget* controlWidget() override { return this; }

@@ -90,4 +90,14 @@ private:
     bool updatePending_ = false;
 };
 
+// A picture box whose own scale is pixels, as a window's: its controls are placed, and its
+// MouseUp receives, pixels. Its drawing calls still take twips.
+class PixelPictureBox : public PictureBox {
+    Q_OBJECT
+public:
+    using PictureBox::PictureBox;
+    double childScale() const override { return 15; }
+    double mouseScale() const override { return 15; }
+};
+
 } // namespace zorv

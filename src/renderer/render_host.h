@@ -2,6 +2,7 @@
 // What the page renderer asks of the window it draws for: the main window, or the tools and
 // tests that stand in for it. Hosts that have only part of a window derive from NullHost,
 // which answers every member harmlessly; the tag families that need more add members here.
+#include "renderer/answer_controls.h"
 #include "renderer/link_control.h"
 
 #include <QImage>
@@ -71,6 +72,10 @@ public:
     virtual bool loadImagaff(const QString& path) = 0;
     virtual double imagaffWidth() const = 0;
     virtual double imagaffHeight() const = 0;
+
+    // The test window's answer controls, when the surface is its question box, which holds
+    // them; nullptr for any other surface, where the quiz tags do nothing.
+    virtual AnswerControls* answerControls(const InterfaceSurface& surface) = 0;
 };
 
 // A host with no window: no pointer, no pools, no boxes, a 15-twips screen, every file missing.
@@ -95,6 +100,7 @@ public:
     bool loadImagaff(const QString&) override { return false; }
     double imagaffWidth() const override { return 0; }
     double imagaffHeight() const override { return 0; }
+    AnswerControls* answerControls(const InterfaceSurface&) override { return nullptr; }
 };
 
 // The host the renderer calls; a null host until one is installed.

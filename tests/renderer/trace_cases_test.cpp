@@ -1,7 +1,8 @@
 // Reference traces: every cases/NAME.markup is rendered on the recording surface and its trace
-// compared with cases/NAME.trace. A case named NAME.print.markup renders as printing does. The
-// pictures the cases name are in cases/images/. On a mismatch the actual trace is written
-// beside the expected one as NAME.actual.trace.
+// compared with cases/NAME.trace. A case named NAME.print.markup renders as printing does, one
+// named NAME.question.markup as the test window draws a question. The pictures the cases name
+// are in cases/images/. On a mismatch the actual trace is written beside the expected one as
+// NAME.actual.trace.
 #include "reference_cases.h"
 #include "trace_images.h"
 #include "trace_run.h"
@@ -24,6 +25,7 @@ TEST_P(TraceCase, MatchesReference) {
     const QString base = kCases + QLatin1Char('/') + name;
     zorv::TraceOptions options;
     options.printing = name.endsWith(QLatin1String(".print"));
+    options.question = name.endsWith(QLatin1String(".question"));
     // Pictures come from images/: program/ plays the program folder, drives/X/ drive X.
     options.programFolder = kCases + QStringLiteral("/images/program/");
     options.drives = zorv::drivesInFolder(kCases + QStringLiteral("/images/drives"));

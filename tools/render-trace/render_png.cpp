@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zorv::TraceOptions options;
     QStringList files;
-    const bool good = zorv::readTraceOptions(app.arguments().mid(1), options, files);
+    // It draws pages on the window and on paper only: no question box.
+    const bool good =
+        zorv::readTraceOptions(app.arguments().mid(1), options, files) && !options.question;
     if (!good || files.size() != 2) {
         std::fprintf(stderr, "usage: render-png [--print] [--program DIR] [--drive L=DIR]... "
                              "FILE OUT.png\n");

@@ -1,5 +1,6 @@
-// render-trace [--print] [--program DIR] [--drive L=DIR]... FILE...: the trace of each markup
-// file rendered as the page display would (with --print, as printing does). Pictures are
+// render-trace [--print | --question] [--program DIR] [--drive L=DIR]... FILE...: the trace of
+// each markup file rendered as the page display would (with --print, as printing does; with
+// --question, as the test window draws a question). Pictures are
 // looked for in the program folder DIR, then on the drives given (none unless given). Several
 // files render one after the other, the renderer state carrying over as between pages.
 #include "trace_run.h"
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     QStringList files;
     const bool good = zorv::readTraceOptions(app.arguments().mid(1), options, files);
     if (files.isEmpty() || !good) {
-        std::fprintf(stderr, "usage: render-trace [--print] [--program DIR] [--drive L=DIR]... "
-                             "FILE...\n");
+        std::fprintf(stderr, "usage: render-trace [--print | --question] [--program DIR] "
+                             "[--drive L=DIR]... FILE...\n");
         return 2;
     }
     for (const QString& name : files) {

@@ -3,6 +3,7 @@
 #include "paper_image.h"
 #include "trace_images.h"
 #include "trace_links.h"
+#include "trace_quiz.h"
 
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
@@ -30,25 +31,31 @@ private:
     MarkupBox box_;
 };
 
-// The host of a page rendered alone: the only printer is the surface itself when printing.
+// The host of a page rendered alone: the only printer is the surface itself when printing; a
+// question's answer controls stand in the surface drawn on.
 class Host : public ImageTraceHost {
 public:
     Host(InterfaceSurface* printerSurface, TraceLog* log, InterfaceSurface& text,
-         const TraceOptions& options)
+         const TraceOptions& options, AnswerControls* quiz)
         : ImageTraceHost(log, text, options.programFolder, options.drives),
-          printer_(printerSurface) {}
+          printer_(printerSurface), text_(text), quiz_(quiz) {}
     InterfaceSurface* printerSurface() override { return printer_; }
+    AnswerControls* answerControls(const InterfaceSurface& surface) override {
+        return &surface == &text_ ? quiz_ : nullptr;
+    }
 
 private:
     InterfaceSurface* printer_;
+    InterfaceSurface& text_;
+    AnswerControls* quiz_;
 };
 
 // Runs one rendering under the rendering contract, then leaves no reference behind.
 void render(InterfaceSurface& surface, MarkupForm& form, const TraceOptions& options, TraceLog* log,
-            const std::function<void(const EtatRendu&)>& after) {
+            const std::function<void(const EtatRendu&)>& after, AnswerControls* quiz = nullptr) {
     EtatRendu& e = renderState();
     if (options.freshState) e = EtatRendu{};
-    Host host(options.printing ? &surface : nullptr, log, surface, options);
+    Host host(options.printing ? &surface : nullptr, log, surface, options, quiz);
     installRenderHost(&host);
     e.SurfaceDessin = &surface;
     e.FormeSource = &form;
@@ -66,16 +73,27 @@ void render(InterfaceSurface& surface, MarkupForm& form, const TraceOptions& opt
 
 QString traceMarkup(const QByteArray& markup, const TraceOptions& options) {
     TraceLog log;
-    TraceBox surface(QStringLiteral("PictureTEXTE"), log, 9000, 1000, [&](const QString& c) {
-        return readablePath(c, options.programFolder, options.drives);
-    });
+    const bool question = options.question && !options.printing;
+    TraceBox surface(question ? QStringLiteral("Picture2") : QStringLiteral("PictureTEXTE"), log,
+                     question ? 7935 : 9000, 1000, [&](const QString& c) {
+                         return readablePath(c, options.programFolder, options.drives);
+                     });
     Page form(markup);
-    render(surface, form, options, &log, [&](const EtatRendu& e) {
-        const InterfaceSurface* drawn = e.SurfaceDessin ? e.SurfaceDessin : &surface;
-        log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
-                    .arg(drawn->name(), traceTwips(drawn->currentX()),
-                         traceTwips(drawn->currentY()), QString::number(e.FinPage)));
-    });
+    QuizTrace quiz(log, surface.name());
+    if (question) {
+        // The box is cleared and made tall before each question, its controls hidden.
+        surface.cls();
+        surface.setHeight(4575);
+    }
+    render(
+        surface, form, options, &log,
+        [&](const EtatRendu& e) {
+            const InterfaceSurface* drawn = e.SurfaceDessin ? e.SurfaceDessin : &surface;
+            log.add(QStringLiteral("end surface=%1 x=%2 y=%3 finpage=%4")
+                        .arg(drawn->name(), traceTwips(drawn->currentX()),
+                             traceTwips(drawn->currentY()), QString::number(e.FinPage)));
+        },
+        question ? &quiz : nullptr);
     return log.text();
 }
 
@@ -98,6 +116,8 @@ bool readTraceOptions(const QStringList& args, TraceOptions& options, QStringLis
         const QString& a = args[i];
         if (a == QLatin1String("--print")) {
             options.printing = true;
+        } else if (a == QLatin1String("--question")) {
+            options.question = true;
         } else if (a == QLatin1String("--program")) {
             if (++i >= args.size()) return false;
             options.programFolder = withSeparator(QDir(args[i]).absolutePath());

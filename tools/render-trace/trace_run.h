@@ -11,7 +11,10 @@
 namespace zorv {
 
 struct TraceOptions {
-    bool printing = false;  // as printing does: EnImpression true
+    bool printing = false; // as printing does: EnImpression true
+    // As the test window draws a question: on a box named Picture2, 7935 twips wide, cleared
+    // and given a height of 4575 pixels first, with the test window's answer controls.
+    bool question = false;
     bool freshState = true; // start from the renderer state of a new run
     // Where the picture locator looks: the folder that plays the program folder (ending
     // with "/"; none when empty) and the roots of the drives. The title strip and the
@@ -35,7 +38,7 @@ QImage drawMarkup(const QByteArray& markup, const TraceOptions& options = {});
 QImage printMarkup(const QByteArray& markup, TraceOptions options = {});
 inline constexpr int kPaperDotsPerInch = 600;
 
-// The options the tools share, read from their arguments: --print, --program DIR and
+// The options the tools share, read from their arguments: --print, --question, --program DIR and
 // --drive L=DIR (DIR plays the root of drive L; the option may be repeated). Other arguments
 // are the files. False when an option is malformed or lacks its value.
 bool readTraceOptions(const QStringList& args, TraceOptions& options, QStringList& files);

@@ -44,9 +44,10 @@ void Windows::openSearch() {
     letEventsRun();
 }
 
-// The windows of the subsystems still to come: until they are here, their openers show
-// nothing and return at once, as a window closed straight away would.
-void Windows::openTest() {}
+void Windows::openTest() {
+    Multim& m = main();
+    showModal(exo_.load(services_, *this, m), &m);
+}
 
 void Windows::openCalculator(CalculatorFrom from) {
     Multim& m = main();
@@ -56,9 +57,9 @@ void Windows::openCalculator(CalculatorFrom from) {
         showModal(calculator, &m);
         return;
     }
-    // The test window opens it over itself, the modal window in front; a failing step of
-    // its handler is skipped.
-    Form* owner = qobject_cast<Form*>(QApplication::activeModalWidget());
+    // The test window opens it over itself, and draws its question again when it closes; a
+    // failing step of its handler is skipped.
+    Form* owner = exo_.get();
     step([&] { calculator.placeOver(m, from); });
     step([&] { showModal(calculator, owner ? owner : &m); });
 }

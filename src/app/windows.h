@@ -7,6 +7,7 @@
 #include "common/window_opener.h"
 #include "platform/forms/form.h"
 #include "platform/services.h"
+#include "selftest/exo.h"
 #include "viewer/coordon.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ private:
     FormInstance<Machine> machine_;
     FormInstance<Coordon> search_; // destroyed before the main window it reads
     FormInstance<bondec> bondec_;
+    FormInstance<Exo> exo_; // destroyed before the main window it takes the place of
 };
 
 } // namespace zorv

@@ -124,6 +124,8 @@ public:
     bool loadImagaff(const QString& path) override;
     double imagaffWidth() const override;
     double imagaffHeight() const override;
+    // The answer controls are the test window's: none of the main window's boxes holds them.
+    AnswerControls* answerControls(const InterfaceSurface&) override { return nullptr; }
 
     // Locating pictures and videos on the course disc (data_files.cpp).
     void ChercherFichierDonnees(QString& name);

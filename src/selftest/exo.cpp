@@ -83,7 +83,12 @@ Exo::Exo(Services services, WindowOpener& opener, QWidget& mainWindow)
     Form_Load();
 }
 
-Exo::~Exo() = default;
+Exo::~Exo() {
+    // The renderer keeps naming the surface and the markup it last drew from.
+    EtatRendu& e = renderState();
+    if (e.SurfaceDessin == Picture2) e.SurfaceDessin = nullptr;
+    if (e.FormeSource == this) e.FormeSource = nullptr;
+}
 
 void Exo::createControls() {
     createTitleBand();
@@ -126,8 +131,7 @@ void Exo::createTitleBand() {
     Image2 =
         imageOf(tito, QStringLiteral("Image2"), closePicture(), QStringLiteral("Fermer le test"));
     Image2->move(px(11160), px(60));
-    Command7 = imageOf(tito, QStringLiteral("Command7"), calculatorPicture(),
-                       QStringLiteral("Calculatrice"));
+    Command7 = imageOf(tito, QStringLiteral("Command7"), calculatorPicture());
     Command7->move(px(11160) - 40, px(60));
     // The shadow first, so that the score stands over it.
     Label5 = labelOf(tito, QStringLiteral("Label5"), QStringLiteral("%"), 24, true);
@@ -170,6 +174,10 @@ void Exo::createQuestionArea() {
 }
 
 void Exo::connectControls() {
+    // Each control keeps its own mouse events: a move over a label or an image is not a move
+    // over the box that holds it, nor a release over the marker a release over the bar.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setAttribute(Qt::WA_NoMousePropagation);
     connect(command5, &Image::clicked, this, [this] { command5_Click(); });
     connect(Label3, &Label::clicked, this, [this] { Label3_Click(); });
     connect(command6, &Label::clicked, this, [this] { command6_Click(); });
@@ -214,6 +222,11 @@ bool Exo::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Picture1) Picture1_Paint();
     }
     return Form::eventFilter(watched, event);
+}
+
+void Exo::mouseMoveEvent(QMouseEvent* event) {
+    clearLinkEmphasis();
+    Form::mouseMoveEvent(event);
 }
 
 void Exo::resizeEvent(QResizeEvent* event) {

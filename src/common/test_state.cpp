@@ -10,12 +10,12 @@ void checkQuestion(int q) {
 }
 } // namespace
 
-std::int16_t& TestState::etat(int q) {
+std::int16_t& TestState::stateOf(int q) {
     checkQuestion(q);
     return EtatQuestions[static_cast<std::size_t>(q)];
 }
 
-QString& TestState::reponse(int q) {
+QString& TestState::answerOf(int q) {
     checkQuestion(q);
     return Reponses[static_cast<std::size_t>(q)];
 }
@@ -36,8 +36,8 @@ int TestState::rightCount() const {
 }
 
 TestState& testState() {
-    static TestState etat;
-    return etat;
+    static TestState state;
+    return state;
 }
 
 } // namespace zorv

@@ -27,8 +27,8 @@ struct TestState {
 
     // Element q of the arrays; outside 0 to 100 they throw StepError, so a step that indexes
     // a question the arrays do not hold is skipped.
-    std::int16_t& etat(int q);
-    QString& reponse(int q);
+    std::int16_t& stateOf(int q);
+    QString& answerOf(int q);
 
     // Questions 1 to NbQuestions whose state is not 0, and those whose state is 1.
     int answeredCount() const;

@@ -43,7 +43,7 @@ public:
     // Answers and score (exo_answers.cpp).
     void command5_Click();
     void Label3_Click() { command5_Click(); }
-    void castexte(bool& juste);
+    void castexte(bool& right);
     void affsmile();
     void prochainval();
     void command6_Click();

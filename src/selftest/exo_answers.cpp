@@ -27,7 +27,7 @@ void Exo::command5_Click() {
     }
     command5->hide();
     Label3->hide();
-    bool juste = false;
+    bool right = false;
     double type = 0;
     step([&] { type = leadingNumber(Data2.field("type")); });
     auto choices = [&](auto& controls) {
@@ -35,36 +35,36 @@ void Exo::command5_Click() {
         for (int i = 0; i < 5; ++i)
             chosen[i] = controls[i]->value();
         const QString code = answerCode(chosen);
-        step([&] { g.reponse(q) = code; });
-        step([&] { juste = code == QString::fromStdString(Data2.field("solution")); });
+        step([&] { g.answerOf(q) = code; });
+        step([&] { right = code == QString::fromStdString(Data2.field("solution")); });
     };
     if (type == 1) {
         choices(Check1);
     } else if (type == 2) {
         choices(Option1);
     } else if (type == 3) {
-        step([&] { g.reponse(q) = Text1->text(); });
-        castexte(juste);
+        step([&] { g.answerOf(q) = Text1->text(); });
+        castexte(right);
     }
-    if (juste) {
-        step([&] { g.etat(q) = 1; });
+    if (right) {
+        step([&] { g.stateOf(q) = 1; });
         Picture1_Paint();
         Cjuste popup(services_, *Image4);
         step([&] { showModal(popup, this); });
         affsmile();
         prochainval();
     } else {
-        step([&] { g.etat(q) = -1; });
+        step([&] { g.stateOf(q) = -1; });
         Picture1_Paint();
         affsmile();
         majquest();
     }
 }
 
-void Exo::castexte(bool& juste) {
+void Exo::castexte(bool& right) {
     QString s;
     step([&] { s = QString::fromStdString(Data2.field("solution")); });
-    if (typedAnswerRight(s, Text1->text())) juste = true;
+    if (typedAnswerRight(s, Text1->text())) right = true;
 }
 
 void Exo::affsmile() {

@@ -84,9 +84,9 @@ void Exo::majquest() {
         Label3->hide();
         return;
     }
-    std::int16_t etat = 0;
-    step([&] { etat = g.etat(g.QuestionCourante); });
-    if (etat == -1) {
+    std::int16_t state = 0;
+    step([&] { state = g.stateOf(g.QuestionCourante); });
+    if (state == -1) {
         // The question followed directly by its correction.
         step([&] { code_.setText(QString::fromStdString(Data2.field("SiFaux"))); });
         code_.setSelStart(0);
@@ -96,7 +96,7 @@ void Exo::majquest() {
         QuestionHost host(*this, *Picture2);
         RendreCode();
     }
-    if (etat == 0) {
+    if (state == 0) {
         command5->show();
         Label3->show();
     } else {
@@ -149,7 +149,7 @@ void Exo::dejarepondu() {
     double t = 0;
     step([&] { s = QString::fromStdString(Data2.field("solution")); });
     step([&] { t = leadingNumber(Data2.field("type")); });
-    step([&] { r = g.reponse(g.QuestionCourante); });
+    step([&] { r = g.answerOf(g.QuestionCourante); });
     // The mark of choice i at the box's left margin, level with the control.
     auto mark = [&](QWidget& choice, int i) {
         step([&] {

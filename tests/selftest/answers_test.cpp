@@ -133,9 +133,9 @@ TEST(NextQuestion, TheNextUnansweredThenTheLowest) {
 
 TEST(TestState, QuestionsPastTheArraysFailAsASkippedStep) {
     TestState s;
-    EXPECT_NO_THROW(s.etat(100) = 1);
-    EXPECT_ANY_THROW(s.etat(101));
-    EXPECT_ANY_THROW(s.reponse(-1));
+    EXPECT_NO_THROW(s.stateOf(100) = 1);
+    EXPECT_ANY_THROW(s.stateOf(101));
+    EXPECT_ANY_THROW(s.answerOf(-1));
     s.NbQuestions = 120;
     EXPECT_EQ(s.answeredCount(), 1);
     EXPECT_EQ(s.rightCount(), 1);

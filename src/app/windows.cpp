@@ -57,9 +57,9 @@ void Windows::openCalculator(CalculatorFrom from) {
         showModal(calculator, &m);
         return;
     }
-    // The test window opens it over itself, and draws its question again when it closes; a
-    // failing step of its handler is skipped.
-    Form* owner = exo_.get();
+    // The test window opens it over itself, the modal window in front; a failing step of
+    // its handler is skipped.
+    Form* owner = qobject_cast<Form*>(QApplication::activeModalWidget());
     step([&] { calculator.placeOver(m, from); });
     step([&] { showModal(calculator, owner ? owner : &m); });
 }

@@ -6,31 +6,15 @@
 // ZORV_UPDATE_REFERENCE=1 writes the reference anew from this run.
 #include "exo_fixture.h"
 
-#include "picture_compare.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/text_box.h"
+#include "screen_picture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
 using namespace zorv;
-
-namespace {
-
-const QString kReference = QStringLiteral(ZORV_SOURCE_DIR "/tests/selftest/fixtures/answered.png");
-
-void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-} // namespace
 
 TEST(Screenshot, TestWindowWithAnsweredQuestions) {
     static int argc = 1;
@@ -48,24 +32,12 @@ TEST(Screenshot, TestWindowWithAnsweredQuestions) {
     exo.Check1[0]->setValue(1); // the point of application alone: wrong
     exo.command5_Click();
     ASSERT_EQ(testState().EtatQuestions[2], -1);
-    wait(800);
+    test::runEvents(800);
 
-    const QRect frame = exo.frameGeometry();
-    QImage view = QGuiApplication::primaryScreen()
-                      ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                      .toImage()
-                      .convertToFormat(QImage::Format_RGB32);
-    view = view.scaled(view.width() / 2, view.height() / 2, Qt::IgnoreAspectRatio,
-                       Qt::SmoothTransformation);
-
-    if (qEnvironmentVariableIsSet("ZORV_UPDATE_REFERENCE")) {
-        ASSERT_TRUE(view.save(kReference));
-        GTEST_SKIP() << "reference written: " << kReference.toStdString();
-    }
-    QImage reference(kReference);
-    ASSERT_FALSE(reference.isNull()) << "no reference picture; run with ZORV_UPDATE_REFERENCE=1";
-    reference = reference.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(reference.size(), view.size());
-    EXPECT_TRUE(test::looksLike(view, reference, 0.003,
-                                QStringLiteral(ZORV_BINARY_DIR "/answered.actual.png"), 48));
+    const QImage shown = test::screenPicture(exo.frameGeometry());
+    const QImage view = shown.scaled(shown.width() / 2, shown.height() / 2, Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+    EXPECT_TRUE(test::matchesReference(
+        view, QStringLiteral(ZORV_SOURCE_DIR "/tests/selftest/fixtures/answered.png"), 0.003,
+        QStringLiteral(ZORV_BINARY_DIR "/answered.actual.png"), 48));
 }

@@ -17,6 +17,7 @@ class PrinterDialog;
 class Processes;
 class ProgramEnd;
 class Screen;
+class SoundOutput;
 class SystemBeep;
 class Timers;
 class WindowWalk;
@@ -37,7 +38,8 @@ struct Services {
     SystemBeep& beep;
     DriveSource& drives; // the drive table of the disc scan
     WindowWatch& watch;
-    QString programFolder; // ends with "/"
+    QString programFolder;        // ends with "/"
+    SoundOutput* sound = nullptr; // the video's sound; none: videos play silently
 };
 
 } // namespace zorv

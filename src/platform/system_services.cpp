@@ -6,8 +6,8 @@ SystemServices::SystemServices(QString folder)
     : programFolder(std::move(folder)), processes(programFolder, windowWalk) {}
 
 Services SystemServices::services() {
-    return {screen,     messages,  programEnd, printer, printer, clock, timers,       processes,
-            windowWalk, fileDates, help,       beep,    drives,  watch, programFolder};
+    return {screen,     messages,  programEnd, printer, printer, clock, timers,        processes,
+            windowWalk, fileDates, help,       beep,    drives,  watch, programFolder, &sound};
 }
 
 } // namespace zorv

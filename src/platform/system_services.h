@@ -6,6 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/system_printer.h"
 #include "platform/forms/timer.h"
+#include "platform/media/sound_output.h"
 #include "platform/services.h"
 #include "platform/system/clock.h"
 #include "platform/system/drives.h"
@@ -38,6 +39,7 @@ public:
     DesktopBeep beep;
     MachineDrives drives;
     WindowWatch watch; // nothing watches the program
+    DeviceSound sound;
 };
 
 } // namespace zorv

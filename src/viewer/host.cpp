@@ -7,6 +7,7 @@
 #include "pictograms.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/picture_box.h"
+#include "video_panel.h"
 
 namespace zorv {
 
@@ -42,6 +43,7 @@ void Multim::showVideoPanel() {
     repaint();
     PICTUREILLUS->setBorderStyle(1);
     label15->show();
+    video_->clearProgress();
 }
 
 QImage Multim::listImage(int list, int number) const {

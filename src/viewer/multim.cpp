@@ -15,6 +15,7 @@
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/window_frame.h"
+#include "video_panel.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -93,8 +94,8 @@ void Multim::createControls() {
 
     label15 = new Frame(this);
     label15->setObjectName(QStringLiteral("label15"));
-    label15->setGeometry(0, 0, 180, 48);
     label15->hide();
+    video_ = std::make_unique<VideoPanel>(*this);
 
     // Test-return controls on the title strip, in its twips.
     btexo = new Image(titre);

@@ -35,6 +35,7 @@ class Label;
 class PictureBox;
 class ScrollBar;
 class TextBox;
+class VideoPanel;
 
 inline const QString kWindowTitle = QStringLiteral("Vastelune - BRUNAX");
 
@@ -126,6 +127,11 @@ public:
     double imagaffHeight() const override;
     // The answer controls are the test window's: none of the main window's boxes holds them.
     AnswerControls* answerControls(const InterfaceSurface&) override { return nullptr; }
+
+    // The page's video (video_panel.h): its panel, controls and handlers.
+    VideoPanel& video() { return *video_; }
+    // Closes the page's video (the media control's "Close"): the page display and shut-down.
+    void closeVideo();
 
     // Locating pictures and videos on the course disc (data_files.cpp).
     void ChercherFichierDonnees(QString& name);
@@ -220,6 +226,7 @@ private:
     MarkupBox code_;
     std::array<std::unique_ptr<TextLink>, 30> textLinks_;
     std::array<std::unique_ptr<PictureLink>, 18> pictureLinks_;
+    std::unique_ptr<VideoPanel> video_;
     int pointer_ = 0;
     bool resizing_ = false;
 };

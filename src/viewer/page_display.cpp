@@ -38,7 +38,7 @@ void Multim::AfficherPage() {
     // What the previous page left.
     VideoChargee = false;
     state.SurfaceDessin = PictureTEXTE;
-    // The video control closes any video of the previous page (it has none yet to close).
+    closeVideo(); // any video of the previous page
     label15->hide();
     step([&] { PICTUREILLUS->setBorderStyle(0); });
     step([&] { titre->cls(); });

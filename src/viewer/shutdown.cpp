@@ -27,7 +27,7 @@ void Multim::Form_QueryUnload(std::int16_t& cancel, int) {
         if (windowState() & Qt::WindowMinimized)
             setWindowState(windowState() & ~Qt::WindowMinimized);
     });
-    // The video control is sent "Close" here (the main window has none yet to close).
+    closeVideo();
     // The closing window ends the program from its activation: nothing returns here.
     showModal(fermeur_.load(services_, *this), this);
 }

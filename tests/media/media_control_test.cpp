@@ -1,9 +1,11 @@
 // The multimedia control: the commands the video panel sends, the frames they draw, playing
-// in time on a clock that moves only when told (and once on the wall clock), the status
+// in time on a clock that moves only when told (and once in real time), the status
 // notifications and the sound.
 #include "application.h"
 #include "common/resume.h"
 #include "media_fixture.h"
+#include "platform/forms/timer.h"
+#include "platform/media/timers_clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,6 +55,7 @@ TEST_F(Control, OpensWithoutDrawing) {
     EXPECT_EQ(c->mode(), Mode::Stopped);
     EXPECT_EQ(c->length(), 29);
     EXPECT_EQ(c->position(), 0);
+    EXPECT_EQ(c->legacyProperty(QStringLiteral("Length"), {}).number, 29);
     EXPECT_TRUE(display.frames.empty());
     showFrom(*c, 0);
     EXPECT_TRUE(on(*c, 0));
@@ -90,6 +93,7 @@ TEST_F(Control, PlaysInTimeToTheEnd) {
     EXPECT_TRUE(on(*c, 0));
     clock.advance(1000); // 15 frames a second
     EXPECT_TRUE(on(*c, 15));
+    EXPECT_EQ(c->legacyProperty(QStringLiteral("Position"), {}).number, 15);
     ASSERT_EQ(display.frames.size(), 16u); // every frame, once, in order
     for (int n = 0; n <= 15; ++n)
         EXPECT_TRUE(samePixels(display.frames[n], keyed[n])) << n;
@@ -165,10 +169,12 @@ TEST_F(Control, RefusedCommands) {
 TEST_F(Control, SoundGoesToTheDevice) {
     RecordingSound sound;
     auto c = open("solid_cinepak.avi", &sound);
+    c->setFrom(5); // a frame shown by "Play" and "Stop" sounds nothing
     c->play();
-    EXPECT_EQ(sound.starts, 1);
-    EXPECT_EQ(sound.rate, 11025);
-    EXPECT_EQ(sound.channels, 1);
+    c->stop();
+    c->play();
+    EXPECT_EQ(sound.starts, 0);
+    clock.advance(40); // the first tick starts the device
     // The sound is decoded on the worker's thread: give it real time to get ahead.
     QElapsedTimer waited;
     waited.start();
@@ -176,6 +182,9 @@ TEST_F(Control, SoundGoesToTheDevice) {
         QThread::msleep(5);
         clock.advance(40);
     }
+    EXPECT_EQ(sound.starts, 1);
+    EXPECT_EQ(sound.rate, 11025);
+    EXPECT_EQ(sound.channels, 1);
     EXPECT_GE(sound.played.size(), 11025);
     EXPECT_EQ(sound.played.size() % 2, 0);
     c->pause();
@@ -192,9 +201,10 @@ TEST_F(Control, SoundGoesToTheDevice) {
     EXPECT_TRUE(none.played.isEmpty());
 }
 
-TEST(ControlOnTheWallClock, PlaysInRealTimeThroughTheEventLoop) {
+TEST(ControlOnRealTime, PlaysThroughTheEventLoop) {
     ensureApplication();
-    WallClock clock;
+    LoopTimers timers;
+    TimersClock clock(timers);
     RecordingDisplay display;
     MediaControl c(clock);
     c.setDisplay(&display);

@@ -18,8 +18,13 @@ public:
     // A colour as the windows give it, 0x00BBGGRR.
     void setBackColor(unsigned colour);
 
+    // The units its controls are placed in, as twips per unit: pixels (15) unless set (a
+    // frame placed in twips by its window's layout takes 1).
+    void setChildScale(double twipsPerUnit) { childScale_ = twipsPerUnit; }
+
     // ScriptedControl: Caption besides the common ones.
     QWidget* controlWidget() override { return this; }
+    double childScale() const override { return childScale_; }
     PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override;
 
 signals:
@@ -30,6 +35,7 @@ protected:
 
 private:
     int border_ = 1;
+    double childScale_ = 15;
 };
 
 } // namespace zorv

@@ -68,9 +68,10 @@ void MediaControl::play() {
     show(position_);
     if (position_ >= length_) return; // at the end there is nothing left to play
     mode_ = Mode::Playing;
-    if (sound_ && worker_->hasSound() &&
-        sound_->start(worker_->soundRate(), worker_->soundChannels())) {
-        soundOn_ = soundStarted_ = true;
+    // The device starts on the first tick: a "Play" stopped at once (showing one frame)
+    // sounds nothing.
+    if (sound_ && worker_->hasSound()) {
+        soundDue_ = true;
         worker_->startSound(frameTime(position_));
     }
     startTicks();
@@ -134,19 +135,23 @@ void MediaControl::halt(Mode mode) {
     clock_.cancel();
     if (worker_) worker_->stopSound();
     if (soundStarted_) sound_->stop();
-    soundOn_ = soundStarted_ = false;
+    soundDue_ = soundOn_ = soundStarted_ = false;
     mode_ = mode;
 }
 
 void MediaControl::startTicks() {
     const std::int64_t now = clock_.now();
     std::int64_t when = playStart_ + frameTime(position_ - playFrom_ + 1);
-    when = std::min(when, now + (soundOn_ ? kSoundFeedMs : kStatusMs));
+    when = std::min(when, now + (soundOn_ || soundDue_ ? kSoundFeedMs : kStatusMs));
     clock_.callAt(std::max(when, now), [this] { tick(); });
 }
 
 void MediaControl::tick() {
     if (mode_ != Mode::Playing) return;
+    if (soundDue_) {
+        soundDue_ = false;
+        soundOn_ = soundStarted_ = sound_->start(worker_->soundRate(), worker_->soundChannels());
+    }
     feedSound();
     const std::int64_t due = playFrom_ + framesIn(clock_.now() - playStart_);
     if (due >= length_) { // the end: the last frame stays, what sound is queued plays out
@@ -170,6 +175,12 @@ void MediaControl::feedSound() {
     if (room <= 0) return;
     const QByteArray samples = worker_->takeSound(room);
     if (!samples.isEmpty()) sound_->write(samples);
+}
+
+PropertyValue MediaControl::legacyProperty(const QString& name, const std::vector<double>& args) {
+    if (name == QLatin1String("Position")) return PropertyValue::of(position_);
+    if (name == QLatin1String("Length")) return PropertyValue::of(length_);
+    return ScriptedControl::legacyProperty(name, args);
 }
 
 std::int64_t MediaControl::frameTime(std::int64_t frames) const {

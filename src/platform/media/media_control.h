@@ -5,6 +5,7 @@
 // first frame is 0 and the length is the last frame's position, so a video at its end has
 // position = length. A command the device refuses (nothing open, a file it cannot read)
 // throws StepError and changes nothing.
+#include "platform/forms/scripted_control.h"
 #include "platform/media/media_worker.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ public:
     virtual void showFrame(const QImage& frame) = 0;
 };
 
-class MediaControl : public QObject {
+class MediaControl : public QObject, public ScriptedControl {
     Q_OBJECT
 public:
     enum class Mode { NotOpen, Stopped, Playing, Paused };
@@ -68,6 +69,10 @@ public:
     // The frame last drawn in the display window, -1 before the first.
     int shownFrame() const { return shown_; }
 
+    // ScriptedControl: Position and Length; the control has no place on screen.
+    QWidget* controlWidget() override { return nullptr; }
+    PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override;
+
 signals:
     void statusUpdate();
 
@@ -101,6 +106,7 @@ private:
     std::int64_t num_ = 1, den_ = 15; // one frame lasts num / den seconds
     std::int64_t playStart_ = 0;      // clock time of the frame playing started on
     std::int32_t playFrom_ = 0;
+    bool soundDue_ = false;     // the device is to start on the next tick
     bool soundOn_ = false;      // sound is being handed to the device
     bool soundStarted_ = false; // the device may still be playing some
 };

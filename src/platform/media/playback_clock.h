@@ -1,9 +1,8 @@
 #pragma once
-// Where the video's playing time comes from. The program runs it on the wall clock; a test
-// or a script runs it on a clock of its own that moves only when told to, and then every
-// frame a command or a tick shows is decoded and drawn before the call returns.
-#include <QElapsedTimer>
-#include <QTimer>
+// Where the video's playing time comes from. The program runs it on the real time of its
+// timers; a test or a script runs it on a clock of its own that moves only when told to, and
+// then every frame a command or a tick shows is decoded and drawn before the call returns.
+// The windows' clock is TimersClock (timers_clock.h).
 
 #include <cstdint>
 #include <functional>
@@ -20,20 +19,6 @@ public:
     virtual void cancel() = 0;
     // True when time moves only on command (see above).
     virtual bool stepped() const = 0;
-};
-
-class WallClock : public PlaybackClock {
-public:
-    WallClock();
-    std::int64_t now() const override { return elapsed_.elapsed(); }
-    void callAt(std::int64_t when, std::function<void()> due) override;
-    void cancel() override;
-    bool stepped() const override { return false; }
-
-private:
-    QElapsedTimer elapsed_;
-    QTimer timer_;
-    std::function<void()> due_;
 };
 
 } // namespace zorv

@@ -19,6 +19,17 @@ void CountedBeep::beep() {
     if (log_) log_->add(QStringLiteral("beep"));
 }
 
+bool RecordedSound::start(int sampleRate, int channels) {
+    ++starts;
+    if (log_)
+        log_->add(QStringLiteral("sound start rate=%1 channels=%2").arg(sampleRate).arg(channels));
+    return true;
+}
+
+void RecordedSound::stop() {
+    if (log_) log_->add(QStringLiteral("sound stop"));
+}
+
 std::int32_t RecordedProcesses::start(const QString& name, Show show) {
     QString path;
     if (!name.contains(u'/') && !name.contains(u'\\'))

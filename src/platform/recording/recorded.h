@@ -12,8 +12,11 @@
 //     open window=NAME
 //     close window=NAME
 //     popup window=menuflot items=["..", ".."]
+//     sound start rate=N channels=N
+//     sound stop
 #include "platform/forms/beep.h"
 #include "platform/forms/screen.h"
+#include "platform/media/sound_output.h"
 #include "platform/recording/trace_log.h"
 #include "platform/system/drives.h"
 #include "platform/system/file_dates.h"
@@ -65,6 +68,21 @@ public:
     explicit CountedBeep(TraceLog* log = nullptr) : log_(log) {}
     void beep() override;
     int count = 0;
+
+private:
+    TraceLog* log_;
+};
+
+// The video's sound is not played: the device takes no samples, and its start and stop are
+// lines.
+class RecordedSound : public SoundOutput {
+public:
+    explicit RecordedSound(TraceLog* log = nullptr) : log_(log) {}
+    bool start(int sampleRate, int channels) override;
+    qint64 bytesFree() const override { return 0; }
+    void write(const QByteArray&) override {}
+    void stop() override;
+    int starts = 0;
 
 private:
     TraceLog* log_;

@@ -43,12 +43,12 @@ RecordingServices::RecordingServices(QString folder, int screenWidth, int screen
            [this](const QString& path) {
                return readablePath(path, programFolder, drives.table());
            }),
-      beep(&log), watch(&log), forward_(std::make_unique<Watch>(*this)) {}
+      beep(&log), watch(&log), sound(&log), forward_(std::make_unique<Watch>(*this)) {}
 
 Services RecordingServices::services() {
-    return {screen, messages, programEnd, printer,   printerDialog,
-            clock,  clock,    processes,  windows,   fileDates,
-            help,   beep,     drives,     *forward_, programFolder};
+    return {screen, messages,  programEnd,    printer,   printerDialog, clock,
+            clock,  processes, windows,       fileDates, help,          beep,
+            drives, *forward_, programFolder, &sound};
 }
 
 } // namespace zorv

@@ -31,6 +31,7 @@ public:
     CountedBeep beep;
     FixedDrives drives;
     RecordedWatch watch;
+    RecordedSound sound;
     // Where the services' watch passes on what it is told (zorv-script's driver).
     WindowWatch* next = nullptr;
 

@@ -59,6 +59,22 @@ void quietMediaLibraries() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
+AVCodecContext* openDecoder(const AVStream* stream) {
+    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!decoder) return nullptr;
+    AVCodecContext* codec = avcodec_alloc_context3(decoder);
+    if (!codec) return nullptr;
+    codec->thread_count = 1;
+    codec->max_pixels = static_cast<std::int64_t>(AviFile::kMaxSide) * AviFile::kMaxSide;
+    if (avcodec_parameters_to_context(codec, stream->codecpar) < 0) {
+        avcodec_free_context(&codec);
+        return nullptr;
+    }
+    codec->pkt_timebase = stream->time_base;
+    if (avcodec_open2(codec, decoder, nullptr) < 0) avcodec_free_context(&codec);
+    return codec;
+}
+
 std::unique_ptr<AviFile> AviFile::open(const QString& path, Keep keep) {
     quietMediaLibraries();
     std::unique_ptr<AviFile> f(new AviFile);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+struct AVCodecContext;
 struct AVFormatContext;
 struct AVIOContext;
 struct AVPacket;
@@ -56,6 +57,10 @@ private:
     Keep keep_ = Keep::Video;
     int kept_ = -1;
 };
+
+// A decoder for `stream`, decoding on the caller's thread alone; null when the library has
+// none for its coding or cannot open it. Freed with avcodec_free_context.
+AVCodecContext* openDecoder(const AVStream* stream);
 
 // Quiets the libraries' own messages (a damaged file is ours to report, not theirs).
 void quietMediaLibraries();

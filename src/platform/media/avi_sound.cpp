@@ -16,13 +16,8 @@ std::unique_ptr<AviSound> AviSound::open(const QString& path) {
     s->file_ = AviFile::open(path, AviFile::Keep::Sound);
     if (!s->file_) return nullptr;
     const AVStream* st = s->file_->soundStream();
-    const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
-    if (!decoder) return nullptr;
-    s->codec_ = avcodec_alloc_context3(decoder);
-    if (!s->codec_ || avcodec_parameters_to_context(s->codec_, st->codecpar) < 0) return nullptr;
-    s->codec_->thread_count = 1;
-    s->codec_->pkt_timebase = st->time_base;
-    if (avcodec_open2(s->codec_, decoder, nullptr) < 0) return nullptr;
+    s->codec_ = openDecoder(st);
+    if (!s->codec_) return nullptr;
     s->rate_ = st->codecpar->sample_rate;
     s->channels_ = std::min(st->codecpar->ch_layout.nb_channels, 2);
     s->packet_ = av_packet_alloc();

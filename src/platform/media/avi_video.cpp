@@ -16,14 +16,8 @@ std::unique_ptr<AviVideo> AviVideo::open(const QString& path) {
     if (!v->file_) return nullptr;
     const AVStream* st = v->file_->videoStream();
     v->hasSound_ = v->file_->soundStream() != nullptr;
-    const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
-    if (!decoder) return nullptr;
-    v->codec_ = avcodec_alloc_context3(decoder);
-    if (!v->codec_ || avcodec_parameters_to_context(v->codec_, st->codecpar) < 0) return nullptr;
-    v->codec_->thread_count = 1;
-    v->codec_->max_pixels = static_cast<std::int64_t>(AviFile::kMaxSide) * AviFile::kMaxSide;
-    v->codec_->pkt_timebase = st->time_base;
-    if (avcodec_open2(v->codec_, decoder, nullptr) < 0) return nullptr;
+    v->codec_ = openDecoder(st);
+    if (!v->codec_) return nullptr;
     v->size_ = QSize(st->codecpar->width, st->codecpar->height);
 
     // A frame lasts one tick of the stream's time base (the file's scale over its rate); a

@@ -30,6 +30,7 @@ const QString kCases = QStringLiteral(ZORV_SOURCE_DIR "/tests/tools/zorv-script/
 void copyFiles(const QString& from, const QString& to, bool programs) {
     for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files)) {
         if (!programs && f.isExecutable()) continue;
+        QFile::remove(to + u'/' + f.fileName()); // a case's file takes the place of the course's
         QFile::copy(f.filePath(), to + u'/' + f.fileName());
     }
 }

@@ -46,7 +46,8 @@ TEST_P(AviFrames, AnyOrderAsTheReferenceDecode) {
 
 INSTANTIATE_TEST_SUITE_P(TestVideos, AviFrames,
                          ::testing::Values("solid_cinepak.avi", "solid_msvideo1.avi",
-                                           "keyed_cinepak.avi", "keyed_msvideo1.avi"),
+                                           "keyed_cinepak.avi", "keyed_msvideo1.avi",
+                                           "solid_pal8.avi"),
                          [](const auto& info) {
                              std::string n = info.param;
                              return n.substr(0, n.find('.'));

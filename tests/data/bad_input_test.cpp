@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <random>
 #include <unistd.h>
 
 namespace zorv::test {
@@ -181,8 +180,7 @@ TEST(DataControlBadInput, DamagedCopiesNeverCrash) {
     const auto dir = scratchDir("data-damaged");
     const std::vector<char> good = courseFixture();
     const auto path = dir / "damaged.mdb";
-    std::mt19937 random(20240611);
-    auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    Damage damage(20240611);
     int truncated = 0, truncatedRead = 0;
     StderrCapture err(dir / "stderr.txt");
 #if defined(__SANITIZE_ADDRESS__)
@@ -194,21 +192,17 @@ TEST(DataControlBadInput, DamagedCopiesNeverCrash) {
         std::vector<char> d = good;
         switch (k % 4) {
         case 0:
-            for (std::size_t i = 0, n = 1 + below(16); i < n; ++i)
-                d[below(d.size())] = static_cast<char>(random());
+            damage.scatter(d, 16);
             break;
-        case 1: {
-            const std::size_t at = below(d.size());
-            for (std::size_t i = at; i < std::min(d.size(), at + 1 + below(64)); ++i)
-                d[i] = static_cast<char>(random());
+        case 1:
+            damage.run(d, 64);
             break;
-        }
         case 2: // page headers and the first row offsets, where the structure lives
-            for (std::size_t i = 0, n = 1 + below(4); i < n; ++i)
-                d[below(d.size() / 4096) * 4096 + below(64)] = static_cast<char>(random());
+            for (std::size_t i = 0, n = 1 + damage.below(4); i < n; ++i)
+                d[damage.below(d.size() / 4096) * 4096 + damage.below(64)] = damage.anyByte();
             break;
         case 3:
-            d.resize(below(d.size() / 4096) * 4096 + (k % 8 == 3 ? below(4096) : 0));
+            d.resize(damage.below(d.size() / 4096) * 4096 + (k % 8 == 3 ? damage.below(4096) : 0));
             ++truncated;
             break;
         }

@@ -1,43 +1,14 @@
 #pragma once
-// Helpers shared by the database tests: scratch folders, whole files, running a reader
-// program and reading its CSV.
-#include <gtest/gtest.h>
+// Helpers shared by the database tests: running a reader program and reading its CSV, with
+// the scratch folders and whole files of every test.
+#include "support/scratch_files.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace zorv::test {
-
-// A fresh folder under the build tree for one test. The tests run in parallel, one process
-// each: the folder is named after the running test (or the process, outside a test).
-inline std::filesystem::path scratchDir(const std::string& name) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string owner = test ? std::string(test->test_suite_name()) + "." + test->name()
-                             : "process-" + std::to_string(::getpid());
-    for (char& c : owner)
-        if (c == '/') c = '_';
-    const std::filesystem::path dir =
-        std::filesystem::path(ZORV_BINARY_DIR) / "test-scratch" / (name + "-" + owner);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-inline std::vector<char> readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void writeBytes(const std::filesystem::path& p, const std::vector<char>& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Standard output of a shell command; `status` gets its exit status.
 inline std::string runCommand(const std::string& command, int* status = nullptr) {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <random>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -126,8 +125,7 @@ TEST(AviBadInput, PlaylistOpensNoOtherFile) {
 // every frame forward and back, and all their sound.
 TEST(AviBadInput, DamagedCopiesNeverCrash) {
     const auto dir = scratchDir("avi-damaged");
-    std::mt19937 random(1997);
-    auto below = [&](std::size_t n) { return n ? static_cast<std::size_t>(random() % n) : 0; };
+    Damage damage(1997);
 #if defined(__SANITIZE_ADDRESS__)
     const int copies = 120;
 #else
@@ -141,34 +139,29 @@ TEST(AviBadInput, DamagedCopiesNeverCrash) {
         std::vector<char> d = readBytes(aviPath(name).toStdString());
         switch (k % 6) {
         case 0:
-            for (std::size_t i = 0, n = 1 + below(16); i < n; ++i)
-                d[below(d.size())] = static_cast<char>(random());
+            damage.scatter(d, 16);
             break;
-        case 1: {
-            const std::size_t at = below(d.size());
-            for (std::size_t i = at; i < std::min(d.size(), at + 1 + below(256)); ++i)
-                d[i] = static_cast<char>(random());
+        case 1:
+            damage.run(d, 256);
             break;
-        }
         case 2: // the headers: sizes, stream formats, picture size, rates
-            for (std::size_t i = 0, n = 1 + below(6); i < n; ++i)
-                d[below(std::min<std::size_t>(d.size(), 600))] = static_cast<char>(random());
+            for (std::size_t i = 0, n = 1 + damage.below(6); i < n; ++i)
+                d[damage.below(std::min<std::size_t>(d.size(), 600))] = damage.anyByte();
             break;
         case 3: // chunk sizes, some of them huge
             for (std::size_t at = find(d, "00dc"); at != std::string::npos;
                  at = find(d, "00dc", at + 4))
-                if (below(4) == 0)
-                    putLong(d, at + 4,
-                            below(2) ? 0x7FFFFFF0u : static_cast<std::uint32_t>(random()));
+                if (damage.below(4) == 0)
+                    putLong(d, at + 4, damage.below(2) ? 0x7FFFFFF0u : damage.anyLong());
             break;
         case 4: { // the index
             const std::size_t at = find(d, "idx1");
-            for (std::size_t i = 0, n = 1 + below(40); at != std::string::npos && i < n; ++i)
-                d[at + 8 + below(d.size() - at - 8)] = static_cast<char>(random());
+            for (std::size_t i = 0, n = 1 + damage.below(40); at != std::string::npos && i < n; ++i)
+                d[at + 8 + damage.below(d.size() - at - 8)] = damage.anyByte();
             break;
         }
         case 5:
-            d.resize(below(d.size()));
+            d.resize(damage.below(d.size()));
             break;
         }
         const fs::path file = dir / "damaged.avi";

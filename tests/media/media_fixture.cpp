@@ -2,9 +2,6 @@
 
 #include <QFile>
 
-#include <fstream>
-#include <iterator>
-
 namespace zorv::test {
 
 QString aviPath(const char* name) {
@@ -25,23 +22,6 @@ std::vector<QImage> referenceFrames(const char* name, QSize size) {
         frames.push_back(image);
     }
     return frames;
-}
-
-std::filesystem::path scratchDir(const char* name) {
-    const auto dir = std::filesystem::path(ZORV_BINARY_DIR) / "test-scratch" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::vector<char> readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const std::filesystem::path& file, const std::vector<char>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool samePixels(const QImage& a, const QImage& b) {

@@ -4,6 +4,7 @@
 #include "platform/media/media_control.h"
 #include "platform/media/playback_clock.h"
 #include "platform/media/sound_output.h"
+#include "support/scratch_files.h"
 
 #include <QImage>
 #include <QString>
@@ -17,10 +18,6 @@ namespace zorv::test {
 QString aviPath(const char* name);
 // The command line's decode of a test video, frame after frame.
 std::vector<QImage> referenceFrames(const char* name, QSize size = {64, 48});
-// An empty folder of the build for one test.
-std::filesystem::path scratchDir(const char* name);
-std::vector<char> readBytes(const std::filesystem::path& file);
-void writeBytes(const std::filesystem::path& file, const std::vector<char>& bytes);
 // True when the two pictures hold the same pixels (alpha aside).
 bool samePixels(const QImage& a, const QImage& b);
 

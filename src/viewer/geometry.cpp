@@ -26,25 +26,30 @@ void Multim::keepGeometry(bool centre) {
     const Screen& e = services_.screen;
     if (!inNormalState(*this)) setWindowState(Qt::WindowNoState);
     const double tx = e.twipsPerPixelX(), ty = e.twipsPerPixelY();
-    QRect outer = outerGeometry(*this);
+    const QRect now = outerGeometry(*this);
+    QRect outer = now;
     outer.setSize(QSize(pixels(800 * tx, tx), pixels(600 * ty, ty)));
     // Half the room left around the window, in whole pixels.
     if (centre)
         outer.moveTopLeft(QPoint((pixels(e.width(), tx) - outer.width()) / 2,
                                  (pixels(e.height(), ty) - outer.height()) / 2));
-    if (outer != outerGeometry(*this)) setOuterGeometry(*this, outer);
+    if (outer != now) setOuterGeometry(*this, outer);
 }
 
 void Multim::Form_Resize() {
     if (resizing_) return; // the size changes below raise further resize events
     resizing_ = true;
+    bool centre = false;
     if (screenWidthPixels() > 810) {
         if (EtatEcran == 2)
-            keepGeometry(true);
+            centre = true;
         else
             EtatEcran = 2;
     }
-    if (inNormalState(*this)) keepGeometry(false);
+    // Under a window manager a request takes effect only later: the centring and the held
+    // size go as one, or the second, worked out from where the window stood before the first
+    // was made, would undo it.
+    if (centre || inNormalState(*this)) keepGeometry(centre);
     resizing_ = false;
 }
 

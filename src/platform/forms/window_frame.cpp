@@ -93,12 +93,26 @@ private:
 
 } // namespace
 
+// The window's inner area on the screen as the X server has it now; Qt's record of it follows
+// the window manager's changes only once their events have been handled.
+bool innerArea(Display* d, unsigned long window, QRect& area) {
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(d, window, &root, &x, &y, &width, &height, &border, &depth) ||
+        !XTranslateCoordinates(d, window, root, 0, 0, &x, &y, &child))
+        return false;
+    area = QRect(x, y, static_cast<int>(width), static_cast<int>(height));
+    return true;
+}
+
 QRect outerGeometry(const QWidget& window) {
     Display* d = xDisplay();
     QMargins m;
+    QRect inner;
     if (d && window.isWindow() && window.internalWinId() &&
-        frameExtents(d, window.internalWinId(), m))
-        return window.geometry().marginsAdded(m);
+        frameExtents(d, window.internalWinId(), m) && innerArea(d, window.internalWinId(), inner))
+        return inner.marginsAdded(m);
     return window.frameGeometry();
 }
 
@@ -107,12 +121,12 @@ void setOuterGeometry(QWidget& window, const QRect& outer) {
     QMargins m;
     if (d && window.isWindow() && window.internalWinId() &&
         frameExtents(d, window.internalWinId(), m)) {
-        // Gravity north-west: x and y are the frame's corner; every field given; from the
-        // application itself.
-        const long flags = 1 | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11) | (1 << 12);
-        const QSize inner = outer.size().shrunkBy(m);
+        // Static gravity: the inner area's own place and size, from the frame as it stands; a
+        // frame that changes meanwhile is reported, and the window asks again.
+        const long flags = 10 | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11) | (1 << 12);
+        const QRect inner = outer.marginsRemoved(m);
         askWindowManager(d, window.internalWinId(), "_NET_MOVERESIZE_WINDOW",
-                         {flags, outer.x(), outer.y(), inner.width(), inner.height()});
+                         {flags, inner.x(), inner.y(), inner.width(), inner.height()});
         return;
     }
     // A platform that frames the window when it makes it knows the frame from then on.

@@ -11,15 +11,15 @@ class QWidget;
 
 namespace zorv {
 
-// The whole window, frame included, in pixels of the screen: on X11 from the frame extents
-// the window manager publishes now (Qt's own record of them can lag behind a change of
-// decorations); elsewhere Qt's frame geometry.
+// The whole window, frame included, in pixels of the screen: on X11 from the X server now,
+// the inner area and the frame extents the window manager publishes (Qt's own record of both
+// lags behind the window manager's changes); elsewhere Qt's frame geometry.
 QRect outerGeometry(const QWidget& window);
 
 // Asks for the whole window to stand at `outer`, frame included. Under a window manager on
-// X11 the request goes to the window manager in those terms (the frame's corner, the inner
-// size from the frame it reports), since Qt would place the window from its own record of
-// the frame; elsewhere through Qt. The window takes the place when the platform says so.
+// X11 the request goes to the window manager as the inner area that leaves, within the frame
+// it reports now, since Qt would place the window from its own record of the frame;
+// elsewhere through Qt. The window takes the place when the platform says so.
 void setOuterGeometry(QWidget& window, const QRect& outer);
 
 // Calls `changed`, from the event loop, whenever the window manager changes the frame of

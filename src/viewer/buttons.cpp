@@ -77,6 +77,11 @@ void Multim::connectTestReturn() {
     connect(Label16, &Label::clicked, this, [this] { Label16_Click(); });
 }
 
+void Multim::showTestReturn(bool shown) {
+    btexo->setVisible(shown);
+    Label16->setVisible(shown);
+}
+
 void Multim::followCopy(const QString& tag) {
     QString code = tag; // the dispatcher may rewrite its argument
     SuivreLien(code);
@@ -113,14 +118,8 @@ void Multim::Command10_Click() {
 void Multim::btexo_Click() {
     step([this] { opener_.openTest(); });
     const TestState& g = testState();
-    if (g.PageRetourTest != 0) {
-        btexo->show();
-        Label16->show();
-        followCopy(CodeLien::pageCode(g.PageRetourTest));
-    } else {
-        btexo->hide();
-        Label16->hide();
-    }
+    showTestReturn(g.PageRetourTest != 0);
+    if (g.PageRetourTest != 0) followCopy(CodeLien::pageCode(g.PageRetourTest));
 }
 
 void Multim::Label16_Click() {

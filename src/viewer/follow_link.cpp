@@ -38,14 +38,11 @@ void Multim::SuivreLien(QString& code) {
                 if (g.NumTest == 0) g.NumTest = toInt16(CodeLien::number(code));
             });
             step([&] { opener_.openTest(); });
+            showTestReturn(g.PageRetourTest != 0);
             if (g.PageRetourTest != 0) {
-                btexo->show();
-                Label16->show();
                 code = CodeLien::pageCode(g.PageRetourTest);
                 continue; // the pupil left the test for a page: show it
             }
-            btexo->hide();
-            Label16->hide();
         }
         if (CodeLien::hasPrefix(code, u"BDC")) step([&] { opener_.openOrderForm(); });
 

@@ -207,6 +207,8 @@ private:
     void connectLinks();
     void createButtonBar();
     void connectTestReturn();
+    // "Retrouver le test" shown or hidden: its picture and its label together.
+    void showTestReturn(bool shown);
     void createBase();
     void bindFields();
     void placeBands();

@@ -1,159 +1,107 @@
-// bench-data: the course table read the way start-up indexes it, beside mdb-export on the
-// same file in the same run.
+// bench-data [PAGES [BYTES_PER_PAGE [ROUNDS]]]: the course table opened and indexed as the
+// start-up does it, as a whole process, beside the floor of any reader (one pass of libmdb
+// over the table in one process, bench-mdb-floor) and `mdb-export FILE Cours > /dev/null`,
+// turn by turn in the same rounds. A course of PAGES records (2,000 unless told) of about
+// BYTES_PER_PAGE bytes of markup (5,000) is generated first. Prints the medians of ROUNDS
+// rounds (11), their ratios, and the peak memory of the opening beside the table's text.
 //
-//   bench-data [PAGES [BYTES_PER_PAGE]]     (default 2000 pages of about 5 000 bytes)
-//
-// A course of PAGES records (markup of French text with tags and CR LF, plus the other
-// fields of Cours) is written to a scratch folder; then, RUNS times each, the data control
-// opens the table, moves to the last and first records and visits every position with
-// every field read at each move (bound controls follow the current record), and
-// `mdb-export FILE Cours > /dev/null` runs. It prints the best and median times, the
-// table's text size and the peak memory of the reading (this process, and the children that
-// read the file for it).
+//   bench-data --index FILE   (one round of the opening: what the benchmark times)
+#include "bench_support.h"
+#include "common/numbers.h"
 #include "course_table.h"
 #include "platform/data/data_control.h"
+#include "viewer/position_table.h"
 
-#include <algorithm>
-#include <chrono>
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
+
+namespace fs = std::filesystem;
+using namespace zorv;
 
 namespace {
 
-using namespace zorv;
-using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 5;
-
-void writeCourse(const std::string& path, int pages, std::size_t bytes) {
-    mkmdb::writeGeneratedCourse(
-        path, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
-        [&](int p) { return mkmdb::generatedMarkup(p, bytes); });
-}
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-long maxrssKb(int who) {
-    rusage u{};
-    getrusage(who, &u);
-    return u.ru_maxrss;
-}
-
-struct Times {
-    std::vector<double> v;
-    double best() const { return *std::min_element(v.begin(), v.end()); }
-    double median() const {
-        auto s = v;
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
+// The data control opened on the table, and both lookup tables built from each record's
+// numbers as the start-up reads them (the text its bound box would show, by the common rule).
+int openAndIndex(const std::string& file) {
+    DataControl dc;
+    dc.setDatabaseName(file);
+    dc.setRecordSource("Cours");
+    if (!dc.refresh()) return 1;
+    PositionTable byNumber, byIndex;
+    const int n = dc.recordCount();
+    byNumber.create(n);
+    byIndex.create(n);
+    auto number = [&](int rank, std::string_view field) -> std::optional<std::int32_t> {
+        const std::string_view text = dc.fieldAt(rank, field);
+        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const auto v = wholeTextNumber(shown.toStdString());
+        if (!v) return std::nullopt;
+        return toInt16(*v);
+    };
+    for (int i = 0; i < n; ++i) {
+        if (auto p = number(i, "Numeropage")) byNumber.enter(*p, static_cast<std::int16_t>(i));
+        if (auto p = number(i, "Index")) byIndex.enter(*p, static_cast<std::int16_t>(i));
     }
-};
+    dc.setAbsolutePosition(n - 1);
+    return byNumber.upperBound() == n ? 0 : 2;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--index") return openAndIndex(argv[2]);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 2000;
     const std::size_t bytes = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 5000;
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("bench-data-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "ZORV.mdb").string();
-
-    // Written by a grandchild that nobody here waits for, so that the writer's memory counts
-    // neither as this process's nor as its children's.
-    int done[2];
-    if (pipe(done) != 0) return 1;
-    if (const pid_t w = fork(); w == 0) {
-        if (fork() == 0) {
-            close(done[0]);
-            writeCourse(file, pages, bytes);
-            const char ok = 1;
-            (void)!write(done[1], &ok, 1);
-        }
-        _exit(0);
-    } else {
-        close(done[1]);
-        int status = 0;
-        waitpid(w, &status, 0);
-        char ok = 0;
-        if (read(done[0], &ok, 1) != 1 || ok != 1) {
-            std::fprintf(stderr, "bench-data: could not write %s\n", file.c_str());
-            return 1;
-        }
-        close(done[0]);
-    }
-
-    const long baseline = maxrssKb(RUSAGE_SELF);
-    Times ours, exported;
-    std::size_t textBytes = 0, reads = 0;
-    long childPeak = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto t0 = Clock::now();
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 11;
+    char pattern[] = "/tmp/bench-data-XXXXXX";
+    if (!::mkdtemp(pattern)) return 1;
+    const fs::path folder = pattern;
+    const std::string file = (folder / "ZORV.mdb").string();
+    mkmdb::writeGeneratedCourse(
+        file, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
+        [&](int p) { return mkmdb::generatedMarkup(p, bytes); });
+    long long text = 0;
+    {
         DataControl dc;
         dc.setDatabaseName(file);
         dc.setRecordSource("Cours");
-        const std::vector<std::string> names = {"titre",  "Numeropage", "Index",   "precedent",
-                                                "suite",  "imprimable", "moteur",  "debutimp",
-                                                "finimp", "fpc",        "sommaire"};
-        std::size_t seen = 0;
-        dc.bind([&] {
-            if (!dc.hasRecords()) return;
-            for (const auto& n : names)
-                seen += dc.field(n).size();
-        });
-        if (!dc.refresh()) {
-            std::fprintf(stderr, "bench-data: %s\n", dc.errorText().c_str());
-            return 1;
-        }
-        dc.moveLast();
-        const int n = dc.absolutePosition() + 1;
-        dc.moveFirst();
-        for (int i = 0; i < n; ++i) {
-            dc.setAbsolutePosition(i);
-            reads += dc.field("Numeropage").size() + dc.field("Index").size();
-        }
-        ours.v.push_back(seconds(Clock::now() - t0));
-        if (run == 0) {
-            for (int i = 0; i < n; ++i) {
-                dc.setAbsolutePosition(i);
-                for (const auto& name : names)
-                    textBytes += dc.field(name).size();
-            }
-            childPeak = maxrssKb(RUSAGE_CHILDREN); // the reading children only, so far
-        }
-        (void)seen;
-    }
-    const long ownPeak = maxrssKb(RUSAGE_SELF);
-
-    const std::string command = "mdb-export '" + file + "' Cours > /dev/null";
-    for (int run = 0; run < kRuns; ++run) {
-        const auto t0 = Clock::now();
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "bench-data: mdb-export failed\n");
-            return 1;
-        }
-        exported.v.push_back(seconds(Clock::now() - t0));
+        if (!dc.refresh()) return 1;
+        for (int r = 0; r < dc.recordCount(); ++r)
+            for (const std::string& name : dc.fieldNames())
+                text += static_cast<long long>(dc.fieldAt(r, name).size());
     }
 
-    const double ratio = ours.best() / exported.best();
-    std::printf("course: %d pages, %zu bytes of table text, file %ju bytes\n", pages, textBytes,
-                static_cast<std::uintmax_t>(std::filesystem::file_size(file)));
-    std::printf("data control, open and index every record: best %.1f ms, median %.1f ms\n",
-                ours.best() * 1e3, ours.median() * 1e3);
-    std::printf("mdb-export Cours > /dev/null:              best %.1f ms, median %.1f ms\n",
-                exported.best() * 1e3, exported.median() * 1e3);
-    std::printf("ratio (best): %.2f (goal: at most 1.5)\n", ratio);
-    std::printf("peak memory: this process %.1f MB above its %.1f MB start (%.2f x the text), "
-                "reading child %.1f MB (goal: at most 2 x the text)\n",
-                (ownPeak - baseline) / 1024.0, baseline / 1024.0,
-                (ownPeak - baseline) * 1024.0 / static_cast<double>(textBytes), childPeak / 1024.0);
-    std::filesystem::remove_all(dir);
+    std::vector<double> memory;
+    auto timed = [](const bench::Run& r) { return r.status == 0 ? r.ms : -1; };
+    const std::vector<bench::Contender> contenders{
+        {"open and index (data control)",
+         [&] {
+             const bench::Run r = bench::runProcess({argv[0], "--index", file});
+             memory.push_back(r.maxRssKb / 1024.0);
+             return timed(r);
+         }},
+        {"libmdb, one pass (floor)",
+         [&] {
+             return timed(
+                 bench::runProcess({ZORV_BINARY_DIR "/bench/data/bench-mdb-floor", file, "Cours"}));
+         }},
+        {"mdb-export FILE Cours",
+         [&] {
+             return timed(bench::runProcess({"mdb-export", file, "Cours"}));
+         }},
+    };
+    const auto times = bench::alternate(contenders, rounds);
+    std::printf("course: %d pages, %.1f MB file, %.1f MB of text (UTF-8)\n", pages,
+                fs::file_size(file) / 1048576.0, text / 1048576.0);
+    bench::report(contenders, times);
+    std::printf("  peak memory of the opening (its process and the reading child): median "
+                "%.1f MB, %.2f times the text\n",
+                bench::median(memory), bench::median(memory) * 1048576.0 / text);
+    std::printf("  goal: at most 1.3 times the floor\n");
+    fs::remove_all(folder);
     return 0;
 }

@@ -1,99 +1,87 @@
-// Start-up on a generated 2,000-page course, from process start to page 1 rendered, beside
-// `mdb-export ZORV.mdb Cours > /dev/null` on the same file in the same run.
-//
-//   startup_bench [PAGES]          generates the course, times both, prints the ratio
-//   startup_bench --child FOLDER   (internal) starts the viewer on FOLDER and ends after page 1
-#include "app/windows.h"
+// startup_bench [PAGES [ROUNDS]]: start-up as the pupil waits for it. On an X server of its
+// own (Xvfb), the program runs from exec until page 1 is painted and ends itself there
+// (zorv-script with an empty script), on a generated course of PAGES pages (2,000 unless
+// told) of about 5 KB of markup each, with the sample's cover picture. Beside it, in the
+// same rounds and turn by turn: `mdb-export ZORV.mdb Cours > /dev/null`, and the floor of
+// any reader, one pass of libmdb over the table in one process (bench-mdb-floor). Prints
+// the medians of ROUNDS rounds (11 unless told), their ratios, and the program's peak
+// memory beside the table's text.
+#include "bench_support.h"
 #include "course_table.h"
-#include "platform/forms/text_box.h"
-#include "platform/system_services.h"
-#include "viewer/multim.h"
+#include "platform/data/data_control.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <vector>
 
-namespace {
-
-int child(int argc, char** argv) {
-    QApplication app(argc, argv);
-    zorv::SystemServices system(QString::fromLocal8Bit(argv[2]) + u'/');
-    zorv::Windows windows(system.services());
-    zorv::Multim& multim = windows.main();
-    multim.Form_Load();
-    return multim.TextID->text() == QStringLiteral("1") ? 0 : 3;
-}
-
-// About 5 KB of markup: style tags and text runs of a course page.
-std::string markupOf(int page) {
-    std::string s =
-        "##SI14\r\n##GRAS1\r\nPage " + std::to_string(page) + "\xC2\xB6\r\n##GRAS0\r\n##SI10\r\n";
-    while (s.size() < 5000)
-        s += "La vitesse de la lumière dans le vide vaut environ 300 000 km/s ; "
-             "l'énergie d'un photon est proportionnelle à sa fréquence.\xC2\xB6\r\n";
-    return s;
-}
-
-void writeCourseDb(const std::string& path, int pages) {
-    zorv::mkmdb::writeGeneratedCourse(
-        path, pages, [](int p) { return "Page " + std::to_string(p); }, markupOf);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Milliseconds of one run of the program, its output thrown away; -1 when it failed.
-double timeIt(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    p.start(program, arguments);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
-}
-
-} // namespace
+namespace fs = std::filesystem;
+using namespace zorv;
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child") return child(argc, argv);
-
-    QCoreApplication app(argc, argv);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 2000;
-    QTemporaryDir dir;
-    const QString base = dir.filePath(QStringLiteral("ZORV.mdb"));
-    writeCourseDb(base.toStdString(), pages);
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 11;
+    char pattern[] = "/tmp/startup-bench-XXXXXX";
+    if (!::mkdtemp(pattern)) return 1;
+    const fs::path folder = pattern;
+    const std::string base = (folder / "ZORV.mdb").string();
+    mkmdb::writeGeneratedCourse(
+        base, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
+        [](int p) { return mkmdb::generatedMarkup(p, 5000); });
+    fs::copy_file(fs::path(ZORV_PROGRAM_DIR) / "couv1.jpg", folder / "couv1.jpg");
 
-    std::vector<double> startups, exports;
-    for (int i = 0; i < 5; ++i) {
-        double d = timeIt(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--child"), dir.path()});
-        double e = timeIt(QStringLiteral("mdb-export"), {base, QStringLiteral("Cours")});
-        if (d < 0 || e < 0) {
-            std::fprintf(stderr, "startup_bench: a run failed (start-up %.1f, mdb-export %.1f)\n",
-                         d, e);
-            return 1;
-        }
-        startups.push_back(d);
-        exports.push_back(e);
+    // The table's text: every field of every record, UTF-8.
+    long long text = 0;
+    {
+        DataControl dc;
+        dc.setDatabaseName(base);
+        dc.setRecordSource("Cours");
+        if (!dc.refresh()) return 1;
+        for (int r = 0; r < dc.recordCount(); ++r)
+            for (const std::string& name : dc.fieldNames())
+                text += static_cast<long long>(dc.fieldAt(r, name).size());
     }
-    const double d = median(startups), e = median(exports);
-    std::printf("course: %d pages, %.1f MB\n", pages, QFileInfo(base).size() / (1024.0 * 1024.0));
-    std::printf("start-up to page 1 (median of 5): %8.1f ms\n", d);
-    std::printf("mdb-export Cours   (median of 5): %8.1f ms\n", e);
-    std::printf("ratio: %.2f (goal: at most 1.5)\n", d / e);
+
+    bench::XServer x;
+    if (!x.ok()) {
+        std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
+        return 1;
+    }
+    const std::map<std::string, std::string> display{
+        {"DISPLAY", x.display()},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"XDG_RUNTIME_DIR", ZORV_BINARY_DIR "/xdg-runtime"}};
+    std::vector<double> memory;
+    const std::vector<bench::Contender> contenders{
+        {"viewer, exec to page 1 painted",
+         [&] {
+             const bench::Run r = bench::runProcess(
+                 {ZORV_BINARY_DIR "/tools/zorv-script/zorv-script", "--program", folder.string()},
+                 display);
+             memory.push_back(r.maxRssKb / 1024.0);
+             return r.status == 0 ? r.ms : -1;
+         }},
+        {"mdb-export ZORV.mdb Cours",
+         [&] {
+             const bench::Run r = bench::runProcess({"mdb-export", base, "Cours"});
+             return r.status == 0 ? r.ms : -1;
+         }},
+        {"libmdb, one pass (floor)",
+         [&] {
+             const bench::Run r =
+                 bench::runProcess({ZORV_BINARY_DIR "/bench/data/bench-mdb-floor", base, "Cours"});
+             return r.status == 0 ? r.ms : -1;
+         }},
+    };
+    const auto times = bench::alternate(contenders, rounds);
+    std::printf("course: %d pages, %.1f MB file, %.1f MB of text (UTF-8); X server %s\n", pages,
+                fs::file_size(base) / 1048576.0, text / 1048576.0, x.display().c_str());
+    bench::report(contenders, times);
+    const double goal = 2 * text / 1048576.0 + 40;
+    std::printf("  viewer's peak memory: median %.1f MB (goal: at most %.1f MB, twice the text "
+                "plus 40 MB)\n",
+                bench::median(memory), goal);
+    std::printf("  goals: at most 1.2 times mdb-export (aim 1.0)\n");
+    fs::remove_all(folder);
     return 0;
 }

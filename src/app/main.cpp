@@ -8,8 +8,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    const QString folder = zorv::programFolder();
+    // The course table is read while the window system comes up.
+    zorv::Windows::startEarly(folder);
     QApplication app(argc, argv);
-    zorv::SystemServices system(zorv::programFolder());
+    zorv::SystemServices system(folder);
     zorv::Windows windows(system.services());
     windows.start();
     return app.exec();

@@ -25,6 +25,10 @@ Multim& Windows::main() {
     return *main_;
 }
 
+void Windows::startEarly(const QString& programFolder) {
+    Multim::startReadingCourse(programFolder);
+}
+
 void Windows::start() {
     Multim& m = main();
     m.Form_Load();

@@ -30,6 +30,9 @@ public:
     // ends the program through the services. When the main window is unloaded, the program
     // ends with status 0.
     void start();
+    // What the start-up can begin before the application object and the window system
+    // exist: reading the course table of that program folder.
+    static void startEarly(const QString& programFolder);
 
     void openTest() override;
     void openCalculator(CalculatorFrom from) override;

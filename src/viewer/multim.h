@@ -51,6 +51,10 @@ public:
     void Form_Load();
     void InitialiserLogiciel();
     void IndexerPages();
+    // Starts reading the course table of that program folder at once, before the window
+    // system is up, so that the two get ready together; the start-up then takes that reading
+    // (or reads afresh when the file has changed since).
+    static void startReadingCourse(const QString& programFolder);
     void Form_Activate() override;
 
     // Dispatch (follow_link.cpp). Both may rewrite their argument as their callers expect.

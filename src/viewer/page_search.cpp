@@ -204,7 +204,10 @@ SearchTable SearchTable::read(const DataControl& data) {
         Record r;
         // As the bound check box shows the flag: ticked unless the field is false.
         step([&] { r.moteur = data.fieldAt(rank, "moteur") != "0"; });
-        step([&] { r.titre = QString::fromStdString(data.fieldAt(rank, "titre")); });
+        step([&] {
+            const std::string_view titre = data.fieldAt(rank, "titre");
+            r.titre = QString::fromUtf8(titre.data(), static_cast<qsizetype>(titre.size()));
+        });
         step([&] { r.page = int32OfText(data.fieldAt(rank, "Numeropage")); });
         std::string_view markup;
         step([&] { markup = data.fieldAt(rank, "fpc"); });

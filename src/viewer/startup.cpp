@@ -24,6 +24,7 @@ namespace zorv {
 namespace {
 
 const QString kRefusalTitle = QStringLiteral("Exécution impossible");
+const QString kCourseFile = QStringLiteral("ZORV.mdb");
 
 // The whole number of a bound box's text used as a table subscript, by the common number
 // rule; a text the rule does not read to its end ("1E2", "3a") is no page number, and the
@@ -40,6 +41,11 @@ double Multim::screenWidthPixels() const {
     double t = roundHalfEven(services_.screen.twipsPerPixelX());
     if (t == 0) t = 15;
     return services_.screen.width() / t;
+}
+
+void Multim::startReadingCourse(const QString& programFolder) {
+    const QString base = programFolderFile(programFolder, kCourseFile);
+    if (QFileInfo(base).isFile()) DataControl::startReading(base.toStdString(), "Cours");
 }
 
 void Multim::InitialiserLogiciel() {
@@ -63,7 +69,7 @@ void Multim::InitialiserLogiciel() {
     history.PosHistorique = 0;
     history.NoterHistorique = true;
 
-    const QString base = programFolderFile(services_.programFolder, QStringLiteral("ZORV.mdb"));
+    const QString base = programFolderFile(services_.programFolder, kCourseFile);
     if (!QFileInfo(base).isFile()) {
         services_.messages.show(QStringLiteral("Base de données absente"), msg::Ok | msg::Critical,
                                 kRefusalTitle);
@@ -147,12 +153,19 @@ void Multim::IndexerPages() {
     PosParIndex.create(n);
     Data1.moveFirst();
 
+    // Each record's two numbers as its bound boxes would show them, read where the data
+    // control holds them: the boxes follow the record once, at the end, instead of laying
+    // out every record's texts (its markup among them) on the way.
+    auto boxText = [this](std::int32_t rank, std::string_view field) {
+        const std::string_view text = Data1.fieldAt(rank, field);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
     for (std::int32_t i = 0; i < n; ++i) {
         const auto position = static_cast<std::int16_t>(i);
-        step([&] { Data1.setAbsolutePosition(i); });
-        step([&] { PosParNumero.enter(textIndex(TextID->text()), position); });
-        step([&] { PosParIndex.enter(textIndex(TextIndex->text()), position); });
+        step([&] { PosParNumero.enter(textIndex(boxText(i, "Numeropage")), position); });
+        step([&] { PosParIndex.enter(textIndex(boxText(i, "Index")), position); });
     }
+    step([&] { Data1.setAbsolutePosition(n - 1); });
     Labelvastelune->hide();
 }
 

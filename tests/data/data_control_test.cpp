@@ -200,6 +200,43 @@ TEST(DataControlNumbers, NumbersAsTheWindowsShowThem) {
     EXPECT_EQ(dc.field("b"), "255");
 }
 
+// A table read ahead (before the window system is up, at start-up) is the table a refresh
+// reads, and a file changed since is read afresh; either way the control holds little more
+// than the table's text.
+TEST(DataControlReading, ReadAheadIsTakenUnlessTheFileChanged) {
+    const auto dir = scratchDir("data-read-ahead");
+    const std::string path = (dir / "ZORV.mdb").string();
+    auto write = [&](int pages) {
+        jet4::Database db;
+        auto& t = db.addTable("Cours", {{"Numeropage", Type::Long}, {"fpc", Type::Memo}});
+        for (int i = 1; i <= pages; ++i)
+            t.addRow({i, std::string(3000 + i % 7, 'a' + i % 26) + "\r\n"});
+        db.write(path);
+    };
+    write(200);
+    DataControl::startReading(path, "Cours");
+    DataControl dc;
+    dc.setDatabaseName(path);
+    dc.setRecordSource("Cours");
+    ASSERT_TRUE(dc.refresh()) << dc.errorText();
+    EXPECT_EQ(dc.recordCount(), 200);
+    std::size_t text = 0;
+    for (int r = 0; r < dc.recordCount(); ++r)
+        for (const std::string& name : dc.fieldNames())
+            text += dc.fieldAt(r, name).size();
+    EXPECT_LE(dc.heldBytes(), text + text / 10);
+    EXPECT_EQ(dc.fieldAt(199, "Numeropage"), "200");
+
+    DataControl::startReading(path, "Cours");
+    write(3); // changed after the reading started
+    ASSERT_TRUE(dc.refresh()) << dc.errorText();
+    EXPECT_EQ(dc.recordCount(), 3);
+    // A reading of another table is not taken for this one.
+    DataControl::startReading(path, "Autre");
+    ASSERT_TRUE(dc.refresh());
+    EXPECT_EQ(dc.recordCount(), 3);
+}
+
 // The database library stops a memo at a NUL character and says it is shorter: the page
 // would be cut silently. The memo comes whole, each NUL a blank, kept in the row, on one
 // long-value page or chained, in Jet 4 and Jet 3 files.

@@ -1,25 +1,17 @@
-// The data control's side of a reading child's answer: each input is the stream of framed
-// messages a child sends (see platform/data/wire.h), read as the parent reads it.
+// The data control's side of a reading child's answer: each input is the whole answer a
+// child writes (its framed messages, see platform/data/wire.h), read as the parent reads it,
+// then every field of every record it holds.
 #include "platform/data/table_read.h"
-#include "platform/data/wire.h"
-#include "platform/system/child_process.h"
 
 #include <cstdint>
-#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::size_t at = 0;
-    auto take = [&](void* to, std::size_t n) {
-        if (n > size - at) return false;
-        std::memcpy(to, data + at, n);
-        at += n;
-        return true;
-    };
     zorv::data::TableRead r;
-    zorv::data::receiveTable(
-        [&](char& kind, std::string& m) {
-            return zorv::readMessage(take, kind, m, zorv::data::wire::kMaxMessage);
-        },
-        r);
-    return 0;
+    if (!zorv::data::parseTable(std::string_view(reinterpret_cast<const char*>(data), size), r))
+        return 0;
+    std::size_t bytes = 0;
+    for (int record = 0; record < r.recordCount(); ++record)
+        for (std::size_t c = 0; c < r.columns.size(); ++c)
+            bytes += r.field(record, static_cast<int>(c)).size();
+    return bytes == SIZE_MAX;
 }

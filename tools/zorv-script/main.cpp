@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         if (screens)
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens->fileName().toLocal8Bit());
     }
+    zorv::Windows::startEarly(options->programFolder); // as the program does
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

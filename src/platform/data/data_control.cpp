@@ -24,13 +24,13 @@ struct DataControl::Impl {
     std::string table;
     Error error = Error::None;
     std::string errorText;
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> records;
+    data::TableRead table_; // the columns, and the records' text where the child wrote it
     int current = -1;
     std::map<int, std::function<void()>> consumers;
     int nextId = 1;
 
     int column(std::string_view name) const {
+        const auto& columns = table_.columns;
         for (std::size_t i = 0; i < columns.size(); ++i)
             if (sameName(columns[i], name)) return static_cast<int>(i);
         return -1;
@@ -67,17 +67,16 @@ const std::string& DataControl::recordSource() const {
 }
 
 bool DataControl::refresh() {
-    data::TableRead r = data::readTable(d->path, d->table);
-    d->error = r.error;
-    d->errorText = std::move(r.text);
-    d->columns = std::move(r.columns);
-    d->records = std::move(r.records);
-    if (d->error != Error::None) {
-        d->columns.clear();
-        d->records.clear();
-    }
-    d->moveTo(d->records.empty() ? -1 : 0);
+    d->table_ = data::readTable(d->path, d->table);
+    d->error = d->table_.error;
+    d->errorText = std::move(d->table_.text);
+    if (d->error != Error::None) d->table_ = {};
+    d->moveTo(recordCount() > 0 ? 0 : -1);
     return d->error == Error::None;
+}
+
+void DataControl::startReading(const std::string& path, const std::string& table) {
+    data::startReading(path, table);
 }
 
 DataControl::Error DataControl::error() const {
@@ -87,7 +86,7 @@ const std::string& DataControl::errorText() const {
     return d->errorText;
 }
 int DataControl::recordCount() const {
-    return static_cast<int>(d->records.size());
+    return d->table_.recordCount();
 }
 
 void DataControl::moveFirst() {
@@ -110,23 +109,28 @@ void DataControl::setAbsolutePosition(int rank) {
 
 std::string DataControl::field(std::string_view name) const {
     if (d->current < 0) throw StepError("no current record");
-    const int c = d->column(name);
-    if (c < 0) throw StepError("no such field");
-    return d->records[static_cast<std::size_t>(d->current)][static_cast<std::size_t>(c)];
+    return std::string(fieldAt(d->current, name));
 }
 
-const std::string& DataControl::fieldAt(int rank, std::string_view name) const {
+std::string_view DataControl::fieldAt(int rank, std::string_view name) const {
     if (rank < 0 || rank >= recordCount()) throw StepError("no record at that position");
     const int c = d->column(name);
     if (c < 0) throw StepError("no such field");
-    return d->records[static_cast<std::size_t>(rank)][static_cast<std::size_t>(c)];
+    return d->table_.field(rank, c);
+}
+
+std::size_t DataControl::heldBytes() const {
+    std::size_t n = d->table_.answer.size() + d->table_.fields.capacity() * sizeof(std::uint32_t);
+    for (const std::string& c : d->table_.columns)
+        n += c.capacity();
+    return n;
 }
 
 bool DataControl::hasField(std::string_view name) const {
     return d->column(name) >= 0;
 }
 std::vector<std::string> DataControl::fieldNames() const {
-    return d->columns;
+    return d->table_.columns;
 }
 
 int DataControl::bind(std::function<void()> onRecordChanged) {

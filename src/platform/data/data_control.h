@@ -43,6 +43,10 @@ public:
     // Returns false and leaves the control without records when the file or table cannot
     // be read.
     bool refresh();
+    // Starts reading a table early, before anything needs it (say before the window system
+    // is up, so that both get ready together): the refresh() of a data control set to the
+    // same file and table takes that reading, unless the file changed since.
+    static void startReading(const std::string& path, const std::string& table);
     Error error() const;
     const std::string& errorText() const;
 
@@ -66,8 +70,11 @@ public:
     // The same field of the record of that rank, without changing the current record (for a
     // reader that takes the whole table at once); throws StepError where field() would, or
     // for a rank outside 0..count-1.
-    const std::string& fieldAt(int rank, std::string_view name) const;
+    std::string_view fieldAt(int rank, std::string_view name) const;
     bool hasField(std::string_view name) const;
+    // What the control holds of the table, in bytes: its records' text with its framing,
+    // and where each field starts.
+    std::size_t heldBytes() const;
     std::vector<std::string> fieldNames() const; // the table's columns, once it was read
 
     // Bound consumers: called after every change of the current record, a refresh included

@@ -76,49 +76,50 @@ template <typename Take> bool walkMemo(Pages& pages, std::string_view value, Tak
     return total == declared;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
+// One character as UTF-8 at w; a NUL as a blank.
+char* putUtf8(char* w, char32_t c) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *w++ = c == 0 ? ' ' : static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *w++ = static_cast<char>(0xC0 | (c >> 6));
+        *w++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *w++ = static_cast<char>(0xE0 | (c >> 12));
+        *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *w++ = static_cast<char>(0xF0 | (c >> 18));
+        *w++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return w;
 }
 
-// UTF-16 code units to UTF-8; a surrogate without its pair becomes U+FFFD.
-std::string fromUtf16(const std::u16string& units) {
-    std::string out;
-    out.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t u = units[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            appendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u < 0xE000) {
-            appendUtf8(out, 0xFFFD);
-        } else {
-            appendUtf8(out, u);
-        }
-    }
-    return out;
-}
-
-// Access's compressed form: FF FE, then one byte per character, a 00 byte switching between
-// one- and two-byte characters (as the database library reads it).
-std::u16string ucs2(std::string_view s) {
-    std::u16string units;
+// UCS-2 as Jet 4 stores it, to UTF-8: plain little-endian, or Access's compressed form (FF FE,
+// then one byte per character, a 00 byte switching between one- and two-byte characters, as
+// the database library reads it). A surrogate without its pair becomes U+FFFD.
+std::string fromUcs2(std::string_view s) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
-    std::size_t n = s.size();
+    const std::size_t n = s.size();
+    std::string out(3 * n + 4, '\0'); // no unit gives more than 3 bytes (a pair: 4 for 4)
+    char* w = out.data();
+    char16_t high = 0; // a high surrogate waiting for its pair
+    auto unit = [&](char16_t u) {
+        if (high) {
+            if (u >= 0xDC00 && u < 0xE000) {
+                w = putUtf8(w, 0x10000 + ((char32_t(high) - 0xD800) << 10) + (u - 0xDC00));
+                high = 0;
+                return;
+            }
+            w = putUtf8(w, 0xFFFD);
+            high = 0;
+        }
+        if (u >= 0xD800 && u < 0xDC00)
+            high = u;
+        else
+            w = putUtf8(w, u >= 0xDC00 && u < 0xE000 ? 0xFFFD : u);
+    };
     if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
         bool compressed = true;
         for (std::size_t i = 2; i < n;) {
@@ -126,19 +127,21 @@ std::u16string ucs2(std::string_view s) {
                 compressed = !compressed;
                 ++i;
             } else if (compressed) {
-                units += char16_t(p[i++]);
+                unit(p[i++]);
             } else if (i + 1 < n) {
-                units += char16_t(p[i] | (p[i + 1] << 8));
+                unit(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
                 i += 2;
             } else {
                 break;
             }
         }
-        return units;
+    } else {
+        for (std::size_t i = 0; i + 1 < n; i += 2)
+            unit(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
     }
-    for (std::size_t i = 0; i + 1 < n; i += 2)
-        units += char16_t(p[i] | (p[i + 1] << 8));
-    return units;
+    if (high) w = putUtf8(w, 0xFFFD);
+    out.resize(static_cast<std::size_t>(w - out.data()));
+    return out;
 }
 
 std::string fromCodePage(std::string_view s, const char* charset) {
@@ -163,6 +166,8 @@ std::string fromCodePage(std::string_view s, const char* charset) {
     }
     iconv_close(cd);
     out.resize(out.size() - toLeft);
+    for (char& c : out)
+        if (c == '\0') c = ' ';
     return out;
 }
 
@@ -264,7 +269,7 @@ std::optional<std::string> memoBytes(Pages& pages, std::string_view value) {
 }
 
 std::string jetText(std::string_view stored, bool jet3, const char* charset) {
-    return jet3 ? fromCodePage(stored, charset) : fromUtf16(ucs2(stored));
+    return jet3 ? fromCodePage(stored, charset) : fromUcs2(stored);
 }
 
 } // namespace zorv::data

@@ -64,7 +64,7 @@ std::optional<long long> memoLength(Pages& pages, std::string_view value);
 std::optional<std::string> memoBytes(Pages& pages, std::string_view value);
 
 // Stored text as UTF-8: Jet 4 text is UCS-2, plain or in Access's compressed form; Jet 3 text
-// is in `charset` (an iconv name). A NUL character stays a NUL byte.
+// is in `charset` (an iconv name). A NUL character becomes a blank: the text goes on after it.
 std::string jetText(std::string_view stored, bool jet3, const char* charset);
 
 } // namespace zorv::data

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -31,7 +32,7 @@ using Error = DataControl::Error;
     out.u32(static_cast<std::uint32_t>(e));
     out.text(text);
     out.send(wire::kError);
-    out.flush();
+    out.finish();
     ::_exit(0);
 }
 
@@ -119,11 +120,28 @@ void readTableInChild(const std::string& path, const std::string& table, const J
     MdbTableDef* t = openTable(mdb, table, out);
     const unsigned cols = t->num_cols;
 
-    // First pass, nothing bound: count the rows, check every memo's pages, and find how
-    // long a value can get, so that the bound buffers take the longest one whole.
+    // Text and Boolean columns come through the library's bound buffers (a text holds at
+    // most 255 characters); the numbers are decoded from the page, and memos read whole
+    // from their pages, checked against what their header announces.
+    constexpr std::size_t kBindSize = 1 << 12;
+    mdb_set_bind_size(mdb, kBindSize);
+    std::vector<std::unique_ptr<char[]>> bound(cols);
+    std::vector<int> lengths(cols, 0);
+    out.u32(cols);
+    for (unsigned i = 0; i < cols; ++i) {
+        MdbColumn* c = column(t, i);
+        out.text(c->name);
+        if (fixedSize(c->col_type) != 0 || c->col_type == MDB_OLE || c->col_type == MDB_MEMO)
+            continue;
+        bound[i].reset(new char[kBindSize]);
+        bound[i][0] = '\0';
+        mdb_bind_column(t, static_cast<int>(i) + 1, bound[i].get(), &lengths[i]);
+    }
+    out.send(wire::kColumns);
+
     Pages pages = filePages(path, file);
     long long rows = 0;
-    long long longest = 0;
+    std::string text;
     std::string_view value;
     mdb_rewind_table(t);
     while (mdb_fetch_row(t)) {
@@ -131,74 +149,39 @@ void readTableInChild(const std::string& path, const std::string& table, const J
             failWith(out, Error::Damaged, "table " + table + " holds more rows than it says");
         for (unsigned i = 0; i < cols; ++i) {
             MdbColumn* c = column(t, i);
-            longest = std::max<long long>(longest, c->cur_value_len);
-            if (c->col_type != MDB_MEMO || c->cur_value_len == 0) continue;
-            if (c->cur_value_len < kMemoHeader || !rawValue(mdb, c, value))
-                failWith(out, Error::Damaged, "a memo of table " + table + " is damaged");
-            const std::optional<long long> n = memoLength(pages, value);
-            if (!n)
-                failWith(out, Error::Damaged,
-                         "a memo of table " + table + " (row " + std::to_string(rows) + ", " +
-                             c->name + ") is damaged or cut short");
-            longest = std::max(longest, *n);
-        }
-    }
-    if (rows != static_cast<long long>(t->num_rows))
-        failWith(out, Error::Damaged,
-                 "table " + table + ": " + std::to_string(rows) + " of its " +
-                     std::to_string(t->num_rows) + " rows can be read");
-
-    // Every stored byte gives at most 3 bytes of UTF-8.
-    const std::size_t bindSize =
-        static_cast<std::size_t>(std::max<long long>(1 << 16, 3 * longest + 16));
-    mdb_set_bind_size(mdb, bindSize);
-    std::vector<std::unique_ptr<char[]>> bound(cols);
-    std::vector<int> lengths(cols, 0);
-    out.u32(cols);
-    for (unsigned i = 0; i < cols; ++i) {
-        MdbColumn* c = column(t, i);
-        out.text(c->name);
-        if (fixedSize(c->col_type) != 0 || c->col_type == MDB_OLE) continue;
-        bound[i].reset(new char[bindSize]); // left untouched: only what a value needs is used
-        bound[i][0] = '\0';
-        mdb_bind_column(t, static_cast<int>(i) + 1, bound[i].get(), &lengths[i]);
-    }
-    out.send(wire::kColumns);
-
-    long long sent = 0;
-    std::string text;
-    mdb_rewind_table(t);
-    while (mdb_fetch_row(t)) {
-        if (++sent > rows) failWith(out, Error::Damaged, "table " + table + " changed while read");
-        for (unsigned i = 0; i < cols; ++i) {
-            MdbColumn* c = column(t, i);
             if (fixedSize(c->col_type) != 0) {
                 if (!rawValue(mdb, c, value) || !fixedText(c->col_type, value, text))
                     failWith(out, Error::Damaged,
-                             "row " + std::to_string(sent) + " of table " + table + " (" + c->name +
+                             "row " + std::to_string(rows) + " of table " + table + " (" + c->name +
                                  ") is damaged");
                 out.text(text);
+            } else if (c->col_type == MDB_MEMO) {
+                if (c->cur_value_len == 0) {
+                    out.text({}); // NULL
+                    continue;
+                }
+                std::optional<std::string> stored;
+                if (c->cur_value_len >= kMemoHeader && rawValue(mdb, c, value))
+                    stored = memoBytes(pages, value);
+                if (!stored)
+                    failWith(out, Error::Damaged,
+                             "a memo of table " + table + " (row " + std::to_string(rows) + ", " +
+                                 c->name + ") is damaged or cut short");
+                // Whole, whatever it holds: a NUL character is a blank, not its end.
+                out.text(jetText(*stored, file.jet3, charset.c_str()));
             } else if (bound[i]) {
                 const auto n = static_cast<std::size_t>(std::max(0, lengths[i]));
-                std::string_view given(bound[i].get(), std::min(n, bindSize - 1));
-                // The library stops a memo at a NUL character: the stored text, read whole,
-                // says whether it did, and then takes its place with a blank for each NUL.
-                if (c->col_type == MDB_MEMO && c->cur_value_len > 0 && rawValue(mdb, c, value))
-                    if (auto stored = memoBytes(pages, value)) {
-                        text = jetText(*stored, file.jet3, charset.c_str());
-                        if (text.size() != given.size()) {
-                            std::replace(text.begin(), text.end(), '\0', ' ');
-                            given = text;
-                        }
-                    }
-                out.text(given);
+                out.text(std::string_view(bound[i].get(), std::min(n, kBindSize - 1)));
             } else {
                 out.text({}); // OLE objects are not text
             }
         }
         out.send(wire::kRecord);
     }
-    if (sent != rows) failWith(out, Error::Damaged, "table " + table + " changed while read");
+    if (rows != static_cast<long long>(t->num_rows))
+        failWith(out, Error::Damaged,
+                 "table " + table + ": " + std::to_string(rows) + " of its " +
+                     std::to_string(t->num_rows) + " rows can be read");
     out.send(wire::kEnd);
 }
 

@@ -5,6 +5,9 @@
 #include "platform/data/wire.h"
 #include "platform/system/child_process.h"
 
+#include <cstring>
+#include <sys/stat.h>
+
 namespace zorv::data {
 
 namespace {
@@ -21,26 +24,104 @@ TableRead failed(Error e, std::string text) {
     return r;
 }
 
+// What tells one version of a file from another.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+Stamp stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+struct Reading {
+    std::string path, table;
+    Stamp stamp;
+    JetFile file;
+    std::unique_ptr<ChildProcess> child;
+};
+
+// Started by startReading(), waiting for the readTable() that takes it.
+std::vector<Reading>& pending() {
+    static std::vector<Reading> readings;
+    return readings;
+}
+
+Reading start(const std::string& path, const std::string& table) {
+    Reading r{path, table, stampOf(path), checkJetFile(path), nullptr};
+    if (r.file.error != Error::None) return r;
+    const JetFile file = r.file;
+    ChildLimits limits;
+    limits.silenceMs = kSilenceMs;
+    limits.inMemory = true;
+    r.child = std::make_unique<ChildProcess>(
+        [path, table, file](ChildSender& out) { readTableInChild(path, table, file, out); },
+        limits);
+    return r;
+}
+
+// The bytes of a message's field text, at `at` in the answer; false when it does not fit.
+bool skipText(std::string_view answer, std::size_t& at, std::size_t end) {
+    if (at + 4 > end) return false;
+    std::uint32_t n;
+    std::memcpy(&n, answer.data() + at, 4);
+    if (n > end - at - 4) return false;
+    at += 4 + n;
+    return true;
+}
+
 } // namespace
 
-bool receiveTable(const std::function<bool(char&, std::string&)>& next, TableRead& r) {
+std::string_view TableRead::field(int record, int column) const {
+    const std::uint32_t at = fields[static_cast<std::size_t>(record) * columns.size() +
+                                    static_cast<std::size_t>(column)];
+    std::uint32_t n;
+    std::memcpy(&n, answer.data() + at - 4, 4);
+    return answer.substr(at, n);
+}
+
+bool parseTable(std::string_view answer, TableRead& r) {
+    if (answer.size() > UINT32_MAX) return false;
+    std::size_t at = 0;
+    // The next message: its kind and the bounds of its payload.
     char kind = 0;
-    std::string m;
+    std::size_t begin = 0, end = 0;
+    auto next = [&] {
+        if (answer.size() - at < 5) return false;
+        kind = answer[at];
+        std::uint32_t n;
+        std::memcpy(&n, answer.data() + at + 1, 4);
+        if (n > answer.size() - at - 5) return false;
+        begin = at + 5;
+        end = begin + n;
+        at = end;
+        return true;
+    };
     auto failure = [&] {
-        MessageReader in(m);
+        MessageReader in(answer.substr(begin, end - begin));
         std::uint32_t e = 0;
         if (!in.u32(e) || !in.text(r.text, wire::kMaxShortText) || !in.atEnd()) return false;
         r.error = e >= static_cast<std::uint32_t>(Error::MissingFile) &&
                           e <= static_cast<std::uint32_t>(Error::Unreadable)
                       ? static_cast<Error>(e)
                       : Error::Damaged;
+        r.columns.clear();
+        r.fields.clear();
         return true;
     };
-    if (!next(kind, m)) return false;
+    if (!next()) return false;
     if (kind == wire::kError) return failure();
     if (kind != wire::kColumns) return false;
     {
-        MessageReader in(m);
+        MessageReader in(answer.substr(begin, end - begin));
         std::uint32_t cols = 0;
         if (!in.u32(cols) || cols == 0 || cols > 4096) return false;
         r.columns.resize(cols);
@@ -49,34 +130,46 @@ bool receiveTable(const std::function<bool(char&, std::string&)>& next, TableRea
         if (!in.atEnd()) return false;
     }
     for (;;) {
-        if (!next(kind, m)) return false;
-        if (kind == wire::kEnd) return m.empty();
-        if (kind == wire::kError) {
-            r.columns.clear();
-            r.records.clear();
-            return failure();
+        if (!next()) return false;
+        if (kind == wire::kEnd) {
+            r.answer = answer;
+            return begin == end;
         }
+        if (kind == wire::kError) return failure();
         if (kind != wire::kRecord) return false;
-        MessageReader in(m);
-        auto& rec = r.records.emplace_back(r.columns.size());
-        for (auto& f : rec)
-            if (!in.text(f)) return false;
-        if (!in.atEnd()) return false;
+        std::size_t p = begin;
+        for (std::size_t c = 0; c < r.columns.size(); ++c) {
+            r.fields.push_back(static_cast<std::uint32_t>(p + 4));
+            if (!skipText(answer, p, end)) return false;
+        }
+        if (p != end) return false;
     }
 }
 
-TableRead readTable(const std::string& path, const std::string& table) {
-    const JetFile file = checkJetFile(path);
-    if (file.error != Error::None) return failed(file.error, file.text);
+void startReading(const std::string& path, const std::string& table) {
+    pending().push_back(start(path, table));
+}
 
-    ChildProcess child([&](ChildSender& out) { readTableInChild(path, table, file, out); },
-                       {kSilenceMs, 0, 0});
+TableRead readTable(const std::string& path, const std::string& table) {
+    Reading reading;
+    auto& waiting = pending();
+    for (auto it = waiting.begin(); it != waiting.end(); ++it)
+        if (it->path == path && it->table == table) {
+            // One started earlier, on the file as it still is.
+            if (it->stamp == stampOf(path)) reading = std::move(*it);
+            waiting.erase(it);
+            break;
+        }
+    if (!reading.child && reading.file.error == Error::None && reading.path.empty())
+        reading = start(path, table);
+    if (reading.file.error != Error::None) return failed(reading.file.error, reading.file.text);
+    ChildProcess& child = *reading.child;
     if (!child.started())
         return failed(Error::Unreadable, path + ": cannot start the reader: " + child.startError());
 
     TableRead r;
-    const bool whole = receiveTable(
-        [&](char& kind, std::string& m) { return child.next(kind, m, wire::kMaxMessage); }, r);
+    const std::shared_ptr<const ChildProcess::Answer> answer = child.answer();
+    const bool whole = answer && parseTable(std::string_view(answer->data, answer->size), r);
     // Stuck, or sending what it should not: it is ended.
     const ChildProcess::End end = child.finish(!whole);
     if (!whole) {
@@ -86,6 +179,7 @@ TableRead readTable(const std::string& path, const std::string& table) {
         return failed(Error::Damaged, path + ": damaged (" + why + ")");
     }
     if (r.error != Error::None) return failed(r.error, path + ": " + r.text);
+    r.keep = answer;
     return r;
 }
 

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,10 @@ namespace zorv {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
+constexpr std::size_t kBeat = 1 << 20;
+constexpr char kBeatMark = 'P', kWholeMark = 'D';
+// An answer in memory is read through 32-bit offsets.
+constexpr rlim_t kMaxAnswer = 0xFFFFFFFFu;
 
 long long nowMs() {
     using namespace std::chrono;
@@ -68,7 +74,8 @@ void ChildSender::send(char kind) {
     queued_.insert(queued_.end(), b, b + 4);
     if (message_.size() >= kChunk) {
         flush();
-        writeAll(message_.data(), message_.size());
+        writeAll(fd_, message_.data(), message_.size());
+        sinceBeat_ += message_.size();
     } else {
         queued_.insert(queued_.end(), message_.begin(), message_.end());
     }
@@ -77,15 +84,27 @@ void ChildSender::send(char kind) {
 }
 
 void ChildSender::flush() {
-    writeAll(queued_.data(), queued_.size());
+    sinceBeat_ += queued_.size();
+    writeAll(fd_, queued_.data(), queued_.size());
     queued_.clear();
+    // An answer in memory says nothing to the parent until it is whole: a beat now and then
+    // tells that the child is at work.
+    if (ping_ >= 0 && sinceBeat_ >= kBeat) {
+        writeAll(ping_, &kBeatMark, 1);
+        sinceBeat_ = 0;
+    }
 }
 
-void ChildSender::writeAll(const char* p, std::size_t n) {
+void ChildSender::finish() {
+    flush();
+    if (ping_ >= 0) writeAll(ping_, &kWholeMark, 1);
+}
+
+void ChildSender::writeAll(int fd, const char* p, std::size_t n) {
     while (n > 0) {
-        const ssize_t w = ::write(fd_, p, n);
+        const ssize_t w = ::write(fd, p, n);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) ::_exit(3); // the parent is gone
+        if (w <= 0) ::_exit(3); // the parent is gone, or the answer too long
         p += w;
         n -= static_cast<std::size_t>(w);
     }
@@ -98,11 +117,22 @@ ChildProcess::ChildProcess(const std::function<void(ChildSender&)>& job, const C
         startError_ = std::strerror(errno);
         return;
     }
+    if (limits.inMemory) {
+        memory_ = ::memfd_create("answer", MFD_CLOEXEC);
+        if (memory_ < 0) {
+            startError_ = std::strerror(errno);
+            ::close(p[0]);
+            ::close(p[1]);
+            return;
+        }
+    }
     const pid_t child = ::fork();
     if (child < 0) {
         startError_ = std::strerror(errno);
         ::close(p[0]);
         ::close(p[1]);
+        if (memory_ >= 0) ::close(memory_);
+        memory_ = -1;
         return;
     }
     if (child == 0) {
@@ -119,11 +149,17 @@ ChildProcess::ChildProcess(const std::function<void(ChildSender&)>& job, const C
             ::dup2(null, 2);
         }
         if (limits.memoryBytes) boundMemory(limits.memoryBytes);
+        if (memory_ >= 0) {
+            // An answer too long for the parent's offsets fails its write.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit r{kMaxAnswer, kMaxAnswer};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        }
         // Nothing may leave the job: the child must never run on in the parent's code.
         try {
-            ChildSender out(p[1]);
+            ChildSender out(memory_ >= 0 ? memory_ : p[1], memory_ >= 0 ? p[1] : -1);
             job(out);
-            out.flush();
+            out.finish();
         } catch (...) {
             ::_exit(4);
         }
@@ -203,9 +239,32 @@ bool ChildProcess::next(char& kind, std::string& payload, std::uint32_t limit) {
                        limit);
 }
 
+ChildProcess::Answer::~Answer() {
+    if (size > 0) ::munmap(const_cast<char*>(data), size);
+}
+
+std::shared_ptr<const ChildProcess::Answer> ChildProcess::answer() {
+    if (memory_ < 0) return nullptr;
+    char mark = 0;
+    do {
+        if (!take(&mark, 1)) return nullptr;
+    } while (mark == kBeatMark);
+    if (mark != kWholeMark) return nullptr;
+    struct stat st {};
+    if (::fstat(memory_, &st) != 0) return nullptr;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* at = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, memory_, 0) : nullptr;
+    if (at == MAP_FAILED) return nullptr;
+    ::close(memory_); // the mapping keeps the memory
+    memory_ = -1;
+    return std::make_shared<const Answer>(static_cast<const char*>(at), size);
+}
+
 ChildProcess::End ChildProcess::finish(bool kill) {
     if (!started() || finished_) return ended_;
     finished_ = true;
+    if (memory_ >= 0) ::close(memory_);
+    memory_ = -1;
     if (kill) ::kill(pid_, SIGKILL);
     ::close(fd_);
     fd_ = -1;

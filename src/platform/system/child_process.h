@@ -5,10 +5,14 @@
 // program nothing but a failed answer.
 //
 // The child's answer is framed: each message is a kind byte, a 32-bit length and that many
-// bytes, so that a failure reported half-way through is never read as data.
+// bytes, so that a failure reported half-way through is never read as data. A long answer
+// can instead be written into memory shared with the parent (see ChildLimits::inMemory):
+// the child then never waits for the parent to read, and the parent takes the answer whole,
+// without copying it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +23,14 @@ struct ChildLimits {
     int silenceMs = 30000;       // a child that sends nothing for this long is stuck
     int totalMs = 0;             // the whole answer within this time; 0: no bound
     std::size_t memoryBytes = 0; // memory the child may take beyond its parent's; 0: no bound
+    bool inMemory = false;       // the answer in shared memory, taken by answer()
 };
 
 // The child's side: builds one message at a time and sends it whole.
 class ChildSender {
 public:
-    explicit ChildSender(int fd) : fd_(fd) {}
+    // `ping`: where the child says it is still at work when its answer goes to memory.
+    explicit ChildSender(int fd, int ping = -1) : fd_(fd), ping_(ping) {}
 
     // The message being built: appended to, then sent by send() or dropped by drop().
     void u32(std::uint32_t v);
@@ -34,10 +40,16 @@ public:
     void drop() { message_.clear(); }
     // Sends what is queued; the messages sent so far reach the parent in order.
     void flush();
+    // Sends what is queued and says the answer is whole: the end of the child's job (what
+    // the child process does itself when the job returns; a job that ends the process on its
+    // own calls it first).
+    void finish();
 
 private:
-    void writeAll(const char* p, std::size_t n);
+    void writeAll(int fd, const char* p, std::size_t n);
     int fd_;
+    int ping_;
+    std::size_t sinceBeat_ = 0;
     std::vector<char> message_;
     std::vector<char> queued_;
 };
@@ -59,6 +71,19 @@ public:
     bool next(char& kind, std::string& payload, std::uint32_t limit);
     bool timedOut() const { return timedOut_; }
 
+    // With ChildLimits::inMemory: waits until the child has written its whole answer and
+    // gives its messages, in memory that lives as long as the result is held; nothing when
+    // the child ended first, went silent or took too long.
+    struct Answer {
+        Answer(const char* data, std::size_t size) : data(data), size(size) {}
+        ~Answer();
+        Answer(const Answer&) = delete;
+        Answer& operator=(const Answer&) = delete;
+        const char* data;
+        std::size_t size;
+    };
+    std::shared_ptr<const Answer> answer();
+
     // Ends the child (killed first when `kill`, as when its answer was not taken whole) and
     // tells how it ended.
     struct End {
@@ -73,6 +98,7 @@ private:
     bool fill();
     int pid_ = -1;
     int fd_ = -1;
+    int memory_ = -1; // the shared memory of an answer in memory
     ChildLimits limits_;
     long long deadline_ = 0; // steady clock, ms; 0: none
     std::string startError_;

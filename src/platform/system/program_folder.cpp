@@ -1,6 +1,8 @@
 #include "program_folder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace zorv {
 
@@ -9,7 +11,10 @@ QString withSeparator(const QString& folder) {
 }
 
 QString programFolder() {
-    return withSeparator(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) return withSeparator(QCoreApplication::applicationDirPath());
+    // Before the application object exists: the folder of the executable the system runs.
+    return withSeparator(
+        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath());
 }
 
 } // namespace zorv

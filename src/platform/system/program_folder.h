@@ -5,7 +5,7 @@
 
 namespace zorv {
 
-// The folder of the executable (needs a QCoreApplication).
+// The folder of the executable (also before the application object exists).
 QString programFolder();
 // A folder with "/" appended when it does not end with one.
 QString withSeparator(const QString& folder);

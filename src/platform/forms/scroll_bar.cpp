@@ -22,8 +22,16 @@ public:
         }
         const QColor face(192, 192, 192);
         const QRect groove = subControlRect(control, option, SC_ScrollBarGroove, widget);
-        painter->fillRect(groove, Qt::white);
-        painter->fillRect(groove, QBrush(face, Qt::Dense4Pattern));
+        // The groove's checkerboard of face and white, tiled from one pattern drawn once (a
+        // pattern brush makes the painter start threads on each painting).
+        static const QPixmap checker = [&] {
+            QImage tile(2, 2, QImage::Format_RGB32);
+            tile.fill(Qt::white);
+            tile.setPixelColor(1, 0, face);
+            tile.setPixelColor(0, 1, face);
+            return QPixmap::fromImage(tile);
+        }();
+        painter->drawTiledPixmap(groove, checker, QPointF(groove.x() % 2, groove.y() % 2));
         const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
         if (bar->maximum > bar->minimum && thumb.isValid()) {
             QPalette classic;

@@ -144,6 +144,34 @@ TEST_F(Surfaces, SizeChangesKeepDrawingInsideTheNewSize) {
     EXPECT_EQ(img.pixelColor(5, 110), QColor(255, 255, 255)); // new area is background
 }
 
+// The box paints its background only where drawing reaches or when the drawing is looked at:
+// whatever the order of clearings, size changes and drawings, no pixel shows stale content,
+// and a picture handed out keeps what it showed.
+TEST_F(Surfaces, ClearedAndRegrownAreasNeverShowWhatWasThere) {
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    std::unique_ptr<PictureBox> b(newBox(100, 100));
+    b->line(0, 0, 1485, 1485, kRed, InterfaceSurface::LineStyle::Filled); // all red
+    const QImage before = b->image();
+    b->setBackColor(rgb(0, 0, 255));
+    b->cls();
+    b->setHeight(60);
+    b->setHeight(300);
+    b->line(0, 250 * 15, 150, 250 * 15, kRed, InterfaceSurface::LineStyle::Filled);
+    {
+        const QImage& img = b->image();
+        for (const int y : {0, 59, 60, 99, 100, 249, 251, 299})
+            EXPECT_EQ(img.pixelColor(5, y), blue) << y;
+        EXPECT_EQ(img.pixelColor(5, 250), red);
+    }
+    b->setHeight(200); // the drawn row is cut off
+    b->setHeight(280); // and what comes back is background
+    const QImage& img = b->image();
+    ASSERT_EQ(img.size(), QSize(100, 280));
+    for (const int y : {0, 199, 200, 250, 279})
+        EXPECT_EQ(img.pixelColor(5, y), blue) << y;
+    EXPECT_EQ(before.pixelColor(50, 50), red); // the copy handed out is unchanged
+}
+
 TEST_F(Surfaces, GeometryIsInPixelsDrawingInTwips) {
     std::unique_ptr<PictureBox> b(newBox(600, 400));
     EXPECT_EQ(b->scaleWidth(), 9000);

@@ -11,14 +11,8 @@ namespace zorv {
 
 namespace {
 
-constexpr int kDotsPerMetre96 = 3780; // 96 dpi
-
-QImage screenImage(QSize size, Colour back) {
-    QImage img(size, QImage::Format_RGB32);
-    img.setDotsPerMeterX(kDotsPerMetre96);
-    img.setDotsPerMeterY(kDotsPerMetre96);
-    img.fill(QColor(redOf(back), greenOf(back), blueOf(back)));
-    return img;
+QColor qtColour(Colour c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
 int pixelsOf(double v) {
@@ -34,7 +28,7 @@ PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent), 
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    image_ = screenImage(innerSize(), backColor_);
+    kept_ = std::make_unique<KeptDrawing>(innerSize(), qtColour(backColor_));
 }
 
 PictureBox::~PictureBox() {
@@ -48,24 +42,41 @@ QSize PictureBox::innerSize() const {
 
 void PictureBox::syncImage() {
     const QSize want = innerSize();
-    if (image_.size() == want) return;
+    if (kept_->size() == want) return;
     endPainting();
-    QImage next = screenImage(want, backColor_);
-    if (!image_.isNull() && !next.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = std::move(next);
+    kept_->resize(want, qtColour(backColor_));
 }
 
 QPaintDevice* PictureBox::device() {
     syncImage();
-    return &image_;
+    return &kept_->image();
+}
+
+void PictureBox::draw(const DrawOp& op) {
+    // The rows the call can reach hold their background first.
+    double bottom = 0;
+    switch (op.kind) {
+    case DrawOp::Kind::Text: {
+        const double size =
+            op.font.pixelSize() > 0 ? op.font.pixelSize() : op.font.pointSizeF() * 96 / 72;
+        bottom = op.a.y() + 2 * size + 2;
+        break;
+    }
+    case DrawOp::Kind::Picture:
+        bottom = op.target.normalized().bottom() + 1;
+        break;
+    default:
+        bottom = std::max(op.a.y(), op.b.y()) + op.width + 1;
+    }
+    device(); // the pixels are the box's own before any is touched
+    kept_->ready(std::isfinite(bottom) ? static_cast<int>(std::min(bottom, 1e9)) + 1
+                                       : kept_->size().height());
+    PainterSurface::draw(op);
 }
 
 const QPaintDevice* PictureBox::measureDevice() const {
-    static const QImage reference = screenImage(QSize(1, 1), 0);
-    return &reference;
+    static KeptDrawing reference(QSize(1, 1), Qt::black);
+    return &reference.shown();
 }
 
 void PictureBox::drawn() {
@@ -105,7 +116,7 @@ void PictureBox::setTop(double y) {
 void PictureBox::cls() {
     endPainting();
     syncImage();
-    image_.fill(QColor(redOf(backColor_), greenOf(backColor_), blueOf(backColor_)));
+    kept_->fill(qtColour(backColor_));
     movePen(0, 0);
     drawn();
 }
@@ -119,7 +130,8 @@ void PictureBox::refresh() {
 void PictureBox::setBackColor(Colour c) {
     backColor_ = c & 0xFFFFFF;
     endPainting();
-    image_ = screenImage(innerSize(), backColor_);
+    syncImage();
+    kept_->fill(qtColour(backColor_));
     drawn();
 }
 
@@ -134,7 +146,7 @@ void PictureBox::setBorderStyle(int style) {
 const QImage& PictureBox::image() {
     endPainting();
     syncImage();
-    return image_;
+    return kept_->shown();
 }
 
 PropertyValue PictureBox::legacyProperty(const QString& name, const std::vector<double>& args) {
@@ -142,13 +154,17 @@ PropertyValue PictureBox::legacyProperty(const QString& name, const std::vector<
     return ScriptedControl::legacyProperty(name, args);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     updatePending_ = false;
     endPainting();
     syncImage();
     QPainter p(this);
     const int b = borderStyle_ ? 1 : 0;
-    p.drawImage(b, b, image_);
+    // Only the rows exposed need be ready.
+    kept_->image();
+    kept_->ready(event->rect().bottom() + 1 - b);
+    p.setClipRect(event->rect());
+    p.drawImage(b, b, kept_->image());
     if (b) {
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);

@@ -7,11 +7,14 @@
 //
 // Note: width(), height() and font() are the surface's (doubles, the font the markup sets); the
 // widget's own are reached as QWidget::width() and so on.
+#include "platform/forms/kept_drawing.h"
 #include "platform/forms/painter_surface.h"
 #include "platform/forms/scripted_control.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 namespace zorv {
 
@@ -76,6 +79,7 @@ protected:
 
     QPaintDevice* device() override;
     const QPaintDevice* measureDevice() const override;
+    void draw(const DrawOp& op) override;
     void drawn() override;
 
 private:
@@ -86,7 +90,7 @@ private:
     QString name_;
     Colour backColor_ = 0xFFFFFF;
     int borderStyle_ = 0;
-    QImage image_;
+    std::unique_ptr<KeptDrawing> kept_;
     bool updatePending_ = false;
 };
 

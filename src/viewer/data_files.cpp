@@ -25,17 +25,17 @@ InterfaceSurface* Multim::box(Box which) {
 bool Multim::loadImagaff(const QString& path) {
     const QImage image = readPicture(path);
     if (image.isNull()) return false;
-    Imagaff->setPicture(QPixmap::fromImage(image));
+    Imagaff->setPicture(image);
     return true;
 }
 
 // Imagaff measures in twips: the picture's pixels at the screen's twips per pixel.
 double Multim::imagaffWidth() const {
-    return Imagaff->picture().width() * twipsPerPixelX();
+    return Imagaff->pictureSize().width() * twipsPerPixelX();
 }
 
 double Multim::imagaffHeight() const {
-    return Imagaff->picture().height() * twipsPerPixelY();
+    return Imagaff->pictureSize().height() * twipsPerPixelY();
 }
 
 void Multim::ChercherFichierDonnees(QString& name) {

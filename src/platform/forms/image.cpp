@@ -16,10 +16,40 @@ Image::Image(QWidget* parent) : QLabel(parent) {
 }
 
 void Image::setPicture(const QPixmap& picture, const QString& name) {
+    pending_ = QImage();
     picture_ = picture;
     pictureName_ = name;
+    size_ = picture.size();
     setPixmap(picture);
-    resize(picture.size());
+    resize(size_);
+}
+
+void Image::setPicture(const QImage& picture, const QString& name) {
+    if (isVisible()) {
+        setPicture(QPixmap::fromImage(picture), name);
+        return;
+    }
+    pending_ = picture;
+    pictureName_ = name;
+    size_ = picture.size();
+    resize(size_);
+}
+
+void Image::showPending() const {
+    if (pending_.isNull()) return;
+    picture_ = QPixmap::fromImage(pending_);
+    pending_ = QImage();
+    const_cast<Image*>(this)->setPixmap(picture_);
+}
+
+const QPixmap& Image::picture() const {
+    showPending();
+    return picture_;
+}
+
+void Image::showEvent(QShowEvent* event) {
+    showPending();
+    QLabel::showEvent(event);
 }
 
 bool Image::loadPicture(const QString& path) {
@@ -27,7 +57,7 @@ bool Image::loadPicture(const QString& path) {
     // under a picture's name, is no picture.
     const QImage image = readPicture(path);
     if (image.isNull()) return false;
-    setPicture(QPixmap::fromImage(image), QFileInfo(path).fileName());
+    setPicture(image, QFileInfo(path).fileName());
     return true;
 }
 

@@ -14,9 +14,13 @@ class Image : public QLabel, public ScriptedControl {
 public:
     explicit Image(QWidget* parent = nullptr);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
+    QSize pictureSize() const { return size_; }
     // `name` says which picture it is, for scripts ("couv1.jpg", "ImageList1(7)").
     void setPicture(const QPixmap& picture, const QString& name = {});
+    // The same from an image, made a pixmap only once the control shows: a hidden control
+    // (the measuring image) takes its size alone.
+    void setPicture(const QImage& picture, const QString& name = {});
     const QString& pictureName() const { return pictureName_; }
     // Loads a picture file; a file that is missing or not a picture leaves the picture as it
     // was and returns false.
@@ -37,12 +41,16 @@ signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    void showPending() const;
+    mutable QPixmap picture_;
+    mutable QImage pending_; // a picture not made a pixmap yet
+    QSize size_;
     QString pictureName_;
     int pointer_ = 0;
     SingleClick click_;

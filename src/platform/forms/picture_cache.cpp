@@ -40,11 +40,11 @@ class Cache {
 public:
     QImage get(const QString& path, qint64 maxBytes,
                const std::function<QImage(const QByteArray&)>& decode) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return {};
+        // The file's identity first: a picture kept costs one look at the file.
         struct stat st {};
-        if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-        const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        const QByteArray name = QFile::encodeName(path);
+        if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+        Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
         {
             std::lock_guard lock(mutex_);
             auto it = index_.find(path);
@@ -58,6 +58,11 @@ public:
                 drop(e);
             }
         }
+        // Read as it is when opened: the stamp is taken again from what was read.
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+        stamp = Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
         QImage picture;
         if (st.st_size <= maxBytes) picture = decode(f.read(maxBytes + 1));
         std::lock_guard lock(mutex_);

@@ -213,7 +213,13 @@ QImage decodePicture(const QByteArray& content) {
 }
 
 QImage readPicture(const QString& path) {
-    return cachedPicture(path, kMaxBytes, decodePicture);
+    // Kept in the form the screen draws without converting it at each drawing.
+    return cachedPicture(path, kMaxBytes, [](const QByteArray& bytes) {
+        const QImage image = decodePicture(bytes);
+        if (image.isNull()) return image;
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    });
 }
 
 } // namespace zorv

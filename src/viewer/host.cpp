@@ -9,6 +9,8 @@
 #include "platform/forms/picture_box.h"
 #include "video_panel.h"
 
+#include <map>
+
 namespace zorv {
 
 int Multim::linkCount(LinkPool pool) const {
@@ -47,9 +49,15 @@ void Multim::showVideoPanel() {
 }
 
 QImage Multim::listImage(int list, int number) const {
-    if (list == 1) return imageList1(number).toImage();
-    if (list == 2) return imageList2(number).toImage();
-    return {};
+    // An image list holds its pictures: each is drawn once, when first asked for.
+    static std::map<std::pair<int, int>, QImage> kept;
+    const auto key = std::make_pair(list, number);
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    QImage image;
+    if (list == 1) image = imageList1(number).toImage();
+    if (list == 2) image = imageList2(number).toImage();
+    if (image.isNull()) return image;
+    return kept.emplace(key, image).first->second;
 }
 
 } // namespace zorv

@@ -57,6 +57,8 @@ void Label::setForeColor(unsigned colour) {
 }
 
 void Label::setFontAndSize(const QFont& f) {
+    // A link label is given its page's font at every display: mostly the one it has.
+    if (f == font()) return;
     setFont(f);
     if (!wrapped_) adjustSize();
 }
@@ -129,6 +131,17 @@ QStringList Label::lines() const {
 }
 
 QSize Label::sizeHint() const {
+    // A link label shows the same few captions page after page. A wrapped label's lines
+    // follow its width: measured each time.
+    if (wrapped_) return measure();
+    if (measured_.isValid() && text() == measuredText_ && font() == measuredFont_) return measured_;
+    measured_ = measure();
+    measuredText_ = text();
+    measuredFont_ = font();
+    return measured_;
+}
+
+QSize Label::measure() const {
     const SurfaceFont sf = surfaceFont();
     const QFontMetricsF fm(qtFont(sf), this);
     const QStringList all = lines();

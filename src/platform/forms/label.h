@@ -64,8 +64,13 @@ private:
     void setFontAndSize(const QFont& f);
     SurfaceFont surfaceFont() const;
     QStringList lines() const;
+    QSize measure() const;
     int pointer_ = 0;
     bool wrapped_ = false;
+    // The last size measured, for the text and font it was measured with.
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QSize measured_;
     SingleClick click_;
 };
 

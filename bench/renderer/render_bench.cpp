@@ -1,185 +1,295 @@
-// render_bench [SECONDS]: pages per second of a page mixing text runs and style tags,
-// rendered on the picture box, against drawing the same runs directly with QPainter on an
-// image of the same size in the same run; then the same for a page ten times as long, to
-// show that rendering is linear in the markup's length.
+// render_bench [ROUNDS [PAGE]]: course pages displayed on the main window, on an X server of
+// its own (Xvfb), beside raw QPainter doing the same drawing, turn by turn in the same rounds
+// (21 unless told; PAGE, from 1 to 6, times that page alone):
+//
+//   - the sample's most tag-heavy page (the lexicon, page 150: 1,200 tag lines);
+//   - a page of 40 tables (ruled rows, shaded rows);
+//   - a page of links (28 text links, 16 icon links);
+//   - a page of 14 pictures and one of 60 (BMP, GIF, JPEG, ICO, WMF, EMF), displayed once
+//     before the rounds: the rounds time their second display and later ones.
+//
+// The project's side of a round is the page display the pupil waits for: the link followed
+// (the window reset, the markup rendered on the boxes, the page laid out) and the page's
+// boxes painted with the link controls on them (the window's one painting pass). The peer draws the
+// same calls with QPainter on an image of the text box's size (every text with its font and colour,
+// every line, box and fill, in the mask mode where the page uses it, every picture already decoded)
+// and paints that image on a plain window of the text frame's size, in the same way. The calls are
+// taken from the same page rendered once on a picture box that notes them.
+#include "app/windows.h"
+#include "bench_support.h"
+#include "course_table.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/markup_box.h"
 #include "platform/forms/picture_box.h"
+#include "platform/recording/recording_services.h"
 #include "renderer/render.h"
 #include "renderer/render_state.h"
+#include "viewer/multim.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFontMetricsF>
+#include <QFile>
+#include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
+namespace fs = std::filesystem;
 using namespace zorv;
 
 namespace {
 
-// A course-like page: paragraphs of runs with style changes, centred titles, colours, faces.
-QString page(int lines) {
-    const QStringList pattern{
-        QStringLiteral("##SI16"),
-        QStringLiteral("##BOL1"),
-        QStringLiteral("##C002"),
-        QStringLiteral("##ALCE"),
-        QStringLiteral("Les ondes mécaniques progressives¶"),
-        QStringLiteral("##ALGA"),
-        QStringLiteral("##SI10"),
-        QStringLiteral("##BOL0"),
-        QStringLiteral("##C000"),
-        QStringLiteral("Une onde mécanique est le phénomène de propagation "),
-        QStringLiteral("##ITA1"),
-        QStringLiteral("d'une perturbation"),
-        QStringLiteral("##ITA0"),
-        QStringLiteral(" dans un milieu matériel¶"),
-        QStringLiteral("sans transport de matière, avec transport d'énergie.¶"),
-        QStringLiteral("##C005"),
-        QStringLiteral("##UND1"),
-        QStringLiteral("Célérité"),
-        QStringLiteral("##UND0"),
-        QStringLiteral("##C000"),
-        QStringLiteral(" : v = d / t¶"),
-        QStringLiteral("##FONT02"),
-        QStringLiteral("Exemple : la houle, le son, "),
-        QStringLiteral("##FONT01"),
-        QStringLiteral("l"),
-        QStringLiteral("##FONT00"),
-        QStringLiteral(" la longueur d'onde.¶"),
-        QStringLiteral("¶"),
-    };
-    QString markup;
-    for (int i = 0; i < lines; ++i)
-        markup += pattern[i % pattern.size()] + QStringLiteral("\r\n");
-    return markup;
+const char* const kPictures[] = {"prisme.gif",     "pendule.bmp",   "condensateur.wmf",
+                                 "onde.emf",       "ampoule.ico",   "circuit.gif",
+                                 "lentille.gif",   "mouvement.gif", "refraction.gif",
+                                 "erlenmeyer.jpg", "atome.gif"};
+
+std::string lines(const std::vector<std::string>& l) {
+    std::string s;
+    for (const std::string& x : l)
+        s += x + "\r\n";
+    return s;
 }
 
-class Form : public MarkupForm {
+std::string three(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%03d", n);
+    return b;
+}
+
+// 40 tables of three rows of three cells: two ruled rows and a shaded one.
+std::string tablesPage() {
+    std::vector<std::string> l{"##SI10"};
+    for (int t = 1; t <= 40; ++t) {
+        l.push_back("Tableau " + std::to_string(t) + "¶");
+        for (int row = 0; row < 3; ++row) {
+            l.push_back("##TAB01020001");
+            l.push_back("Grandeur " + std::to_string(row) + "¶");
+            l.push_back("##TAB20039002");
+            l.push_back("12,5 m·s-1¶");
+            l.push_back("##TAB39059003");
+            l.push_back("±0,1¶");
+            l.push_back(row == 2 ? "##FINTAC01" : "##FINTAB");
+        }
+        l.push_back("##PIY008");
+    }
+    return lines(l);
+}
+
+// Text links and icon links, as many as the window's link controls hold.
+std::string linksPage() {
+    std::vector<std::string> l{"##SI10", "Voir aussi :¶"};
+    for (int i = 1; i <= 28; ++i) {
+        l.push_back("##LIERTle chapitre " + std::to_string(i) + "#PAG" + three(i % 6 + 1));
+        l.push_back(i % 4 == 0 ? "¶" : " ");
+    }
+    l.push_back("¶");
+    for (int i = 1; i <= 16; ++i)
+        l.push_back("##LIERI" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "PAG" +
+                    three(i % 6 + 1));
+    l.push_back("¶");
+    return lines(l);
+}
+
+// Pictures at their own size, `columns` side by side.
+std::string picturesPage(int count, int columns) {
+    std::vector<std::string> l{"##PLOUF", "##PLOUF"};
+    for (int i = 0; i < count; ++i) {
+        l.push_back("##POX" + three(150 * (i % columns)));
+        l.push_back(std::string(i % columns == columns - 1 ? "##IXA" : "##IMA") +
+                    kPictures[i % std::size(kPictures)]);
+    }
+    return lines(l);
+}
+
+class PageForm : public MarkupForm {
 public:
     MarkupBox& code() override { return box; }
     MarkupBox box;
 };
 
-struct Run {
-    QString text;
-    QFont font;
-    QColor colour;
-    QPointF at; // pixels, top-left
-};
-
-// The picture box, noting every run it prints so the same runs can be drawn directly.
+// A picture box that notes every drawing call it carries out.
 class NotingBox : public PictureBox {
 public:
     using PictureBox::PictureBox;
-    void print(const QString& text, bool lineEnd = false) override {
-        if (noting && !text.isEmpty())
-            runs.push_back({text, qtFontNow(),
-                            QColor(redOf(foreColor()), greenOf(foreColor()), blueOf(foreColor())),
-                            QPointF(currentX() / 15, currentY() / 15)});
-        PictureBox::print(text, lineEnd);
+    std::vector<DrawOp> ops;
+
+protected:
+    void draw(const DrawOp& op) override {
+        ops.push_back(op);
+        PictureBox::draw(op);
     }
-    bool noting = false;
-    std::vector<Run> runs;
 };
 
-void renderOnce(NotingBox& box, Form& form) {
-    box.cls();
-    EtatRendu& e = renderState();
-    e.SurfaceDessin = &box;
-    e.FormeSource = &form;
-    e.EnImpression = 0;
-    e.FinPage = 0;
-    RendreCode();
-}
-
-// The same runs straight onto an image: font, pen, measure (to advance, as a direct
-// implementation must) and draw.
-void drawDirect(QImage& img, const std::vector<Run>& runs, bool measure) {
-    img.fill(Qt::white);
-    QPainter p(&img);
-    const QFont* current = nullptr;
-    std::optional<QFontMetricsF> m;
-    double advance = 0;
-    for (const Run& r : runs) {
-        if (!current || *current != r.font) {
-            p.setFont(r.font);
-            m.emplace(r.font, &img);
-            current = &r.font;
+// The same calls with QPainter alone.
+void drawRaw(QImage& image, const std::vector<DrawOp>& ops) {
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (const DrawOp& op : ops) {
+        p.setCompositionMode(op.mask ? QPainter::RasterOp_SourceAndDestination
+                                     : QPainter::CompositionMode_SourceOver);
+        switch (op.kind) {
+        case DrawOp::Kind::Text:
+            p.setFont(op.font);
+            p.setPen(op.colour);
+            p.drawText(op.a, op.text);
+            break;
+        case DrawOp::Kind::Segment:
+            p.setPen(QPen(op.colour, op.width));
+            p.drawLine(op.a, op.b);
+            break;
+        case DrawOp::Kind::Box:
+            p.setPen(QPen(op.colour, op.width));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(op.a, op.b));
+            break;
+        case DrawOp::Kind::Fill:
+            p.fillRect(QRectF(op.a, op.b).normalized().adjusted(0, 0, 1, 1), op.colour);
+            break;
+        case DrawOp::Kind::Picture:
+            p.drawImage(op.target, op.picture);
+            break;
         }
-        p.setPen(r.colour);
-        if (measure) advance += m->horizontalAdvance(r.text);
-        p.drawText(QPointF(r.at.x(), r.at.y() + m->ascent()), r.text);
     }
-    if (advance < 0) std::puts("");
 }
 
-// Seconds per call of f, the best of several rounds: the rounds of the three measures
-// alternate, so a busy machine weighs on all of them alike.
-double secondsPerCall(const std::function<void()>& f, int calls) {
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < calls; ++i)
-        f();
-    return t.nsecsElapsed() / 1e9 / calls;
-}
+// A plain window showing an image: the peer's page on screen.
+class RawView : public QWidget {
+public:
+    const QImage* image = nullptr;
 
-struct Figures {
-    double pages;
-    double direct;
-    double drawOnly;
-    size_t runs;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (image) p.drawImage(0, 0, *image);
+    }
 };
 
-Figures measure(int lines, double seconds) {
-    Form form;
-    form.box.setText(page(lines));
-    NotingBox box(QStringLiteral("PictureTEXTE"));
-    box.setWidth(600);
-    box.setHeight(1000);
-    // Size the box to the page once, so that every rendering keeps all it draws and ends at
-    // the same height (no reallocation from one rendering to the next).
-    renderOnce(box, form);
-    box.noting = true;
-    renderOnce(box, form);
-    box.noting = false;
-    QImage img(box.image().size(), QImage::Format_RGB32);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    const auto render = [&] { renderOnce(box, form); };
-    const auto direct = [&] { drawDirect(img, box.runs, true); };
-    const auto drawOnly = [&] { drawDirect(img, box.runs, false); };
-    // Calls per round: about a tenth of a second of rendering.
-    const int calls = std::max(1, static_cast<int>(0.1 / secondsPerCall(render, 3)));
-    double best[3] = {1e9, 1e9, 1e9};
-    QElapsedTimer total;
-    total.start();
-    while (total.nsecsElapsed() < seconds * 1e9) {
-        best[0] = std::min(best[0], secondsPerCall(render, calls));
-        best[1] = std::min(best[1], secondsPerCall(direct, calls));
-        best[2] = std::min(best[2], secondsPerCall(drawOnly, calls));
-    }
-    return {1 / best[0], 1 / best[1], 1 / best[2], box.runs.size()};
+double msOf(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
+
+struct Page {
+    const char* name;
+    int number;
+    std::string markup;
+    double goal;
+    std::vector<DrawOp> ops;
+    QSize size;
+    std::vector<double> ours, raw;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
+    bench::XServer x;
+    if (!x.ok()) {
+        std::fprintf(stderr, "render_bench: Xvfb did not start\n");
+        return 1;
+    }
+    ::setenv("DISPLAY", x.display().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::setenv("XDG_RUNTIME_DIR", ZORV_BINARY_DIR "/xdg-runtime", 1);
+    char pattern[] = "/tmp/render-bench-XXXXXX";
+    if (!::mkdtemp(pattern)) return 1;
+    const fs::path folder = pattern;
+    for (const char* name : kPictures) {
+        const fs::path inProgram = fs::path(ZORV_PROGRAM_DIR) / name;
+        const fs::path onDisc = fs::path(ZORV_SOURCE_DIR "/sample/disc/ZORVDATA") / name;
+        fs::copy_file(fs::exists(inProgram) ? inProgram : onDisc, folder / name);
+    }
+    QFile lexicon(QStringLiteral(ZORV_SOURCE_DIR "/sample/pages/150.markup"));
+    if (!lexicon.open(QIODevice::ReadOnly)) return 1;
+    std::vector<Page> pages{
+        {"a page of one line", 1, "Accueil\xC2\xB6\r\n", 0, {}, {}, {}, {}},
+        {"tag-heavy page (lexicon)", 2, lexicon.readAll().toStdString(), 1.3, {}, {}, {}, {}},
+        {"40 tables", 3, tablesPage(), 1.3, {}, {}, {}, {}},
+        {"links", 4, linksPage(), 1.3, {}, {}, {}, {}},
+        {"14 pictures, second display", 5, picturesPage(14, 2), 3, {}, {}, {}, {}},
+        {"60 pictures, second display", 6, picturesPage(60, 4), 2, {}, {}, {}, {}},
+    };
+    mkmdb::writeGeneratedCourse(
+        (folder / "ZORV.mdb").string(), 6, [](int p) { return "Page " + std::to_string(p); },
+        [&](int p) { return pages[static_cast<std::size_t>(p - 1)].markup; });
+
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
-    const Figures a = measure(300, seconds);
-    const Figures b = measure(3000, seconds);
-    std::printf("300-line page (%zu runs): %.1f pages/s rendered, %.1f direct "
-                "(measure and draw), %.1f direct (draw only)\n",
-                a.runs, a.pages, a.direct, a.drawOnly);
-    std::printf("  ratio to direct drawing: %.2f (measure and draw), %.2f (draw only)\n",
-                a.direct / a.pages, a.drawOnly / a.pages);
-    std::printf("3000-line page (%zu runs): %.2f pages/s rendered, ratio %.2f / %.2f\n", b.runs,
-                b.pages, b.direct / b.pages, b.drawOnly / b.pages);
-    std::printf("  time per line: %.2f us at 300 lines, %.2f us at 3000 lines (x%.2f)\n",
-                1e6 / (a.pages * 300), 1e6 / (b.pages * 3000), a.pages * 300 / (b.pages * 3000));
+    RecordingServices services(QString::fromStdString(folder.string()) + u'/');
+    Windows windows(services.services());
+    windows.start();
+    Multim& m = windows.main();
+    m.show();
+    auto display = [&](const Page& p) {
+        QString code = QStringLiteral("PAG%1").arg(p.number, 3, 10, QLatin1Char('0'));
+        m.SuivreLien(code);
+        // Painted as the window paints whatever the page changed, in one pass, and on the
+        // X server.
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    };
+
+    // Each page displayed once (its pictures decoded), then its calls noted on a box of the
+    // text box's size, with the window as the renderer's host.
+    for (Page& p : pages) {
+        display(p);
+        NotingBox box(QStringLiteral("PictureTEXTE"));
+        box.setWidth(m.PictureTEXTE->QWidget::width());
+        box.setHeight(1000);
+        box.setBackColor(0xFFFFFF);
+        PageForm form;
+        form.box.setText(QString::fromStdString(p.markup));
+        EtatRendu& e = renderState();
+        e.SurfaceDessin = &box;
+        e.FormeSource = &form;
+        e.EnImpression = 0;
+        e.FinPage = 0;
+        RendreCode();
+        p.ops = std::move(box.ops);
+        p.size = box.image().size();
+        display(p); // the window's own state again
+    }
+
+    RawView view;
+    view.setGeometry(m.frameqz->geometry());
+    view.show();
+    for (int round = 0; round < rounds; ++round)
+        for (Page& p : pages) {
+            if (only && p.number != only) continue;
+            QImage image(p.size, QImage::Format_ARGB32_Premultiplied);
+            view.image = &image;
+            auto ours = [&] { p.ours.push_back(msOf([&] { display(p); })); };
+            auto raw = [&] {
+                p.raw.push_back(msOf([&] {
+                    drawRaw(image, p.ops);
+                    view.update();
+                    QCoreApplication::processEvents();
+                    QGuiApplication::sync();
+                }));
+            };
+            if (round % 2) {
+                raw();
+                ours();
+            } else {
+                ours();
+                raw();
+            }
+        }
+
+    std::printf("%d rounds, the two sides alternated; medians in ms\n", rounds);
+    for (const Page& p : pages) {
+        if (p.ours.empty()) continue;
+        const double a = bench::median(p.ours), b = bench::median(p.raw);
+        std::printf("  %-28s display %7.2f  raw QPainter %7.2f  ratio %5.2f", p.name, a, b, a / b);
+        if (p.goal > 0) std::printf(" (goal: at most %.1f)", p.goal);
+        std::printf("  [%zu calls]\n", p.ops.size());
+    }
+    fs::remove_all(folder);
     return 0;
 }

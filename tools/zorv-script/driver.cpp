@@ -20,9 +20,10 @@ namespace {
 const QEvent::Type kStep = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // How long the end of a run waits for its windows to be on screen (a real display shows them
-// a little after they are shown): 200 checks, 50 ms apart.
-constexpr int kPaintChecks = 200;
-constexpr int kPaintCheckMs = 50;
+// a little after they are shown): checks 5 ms apart, so that the run ends as soon as they
+// are, for 10 s at most.
+constexpr int kPaintChecks = 2000;
+constexpr int kPaintCheckMs = 5;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/data/mdb_child.h"
 #include "platform/data/wire.h"
 #include "platform/system/child_process.h"
+#include "platform/system/file_stamp.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -24,27 +25,15 @@ TableRead failed(Error e, std::string text) {
     return r;
 }
 
-// What tells one version of a file from another.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec changed{};
-    bool operator==(const Stamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-Stamp stampOf(const std::string& path) {
+FileStamp stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return FileStamp::of(st);
 }
 
 struct Reading {
     std::string path, table;
-    Stamp stamp;
+    FileStamp stamp;
     JetFile file;
     std::unique_ptr<ChildProcess> child;
 };

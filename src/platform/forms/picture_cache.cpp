@@ -1,5 +1,7 @@
 #include "picture_cache.h"
 
+#include "platform/system/file_stamp.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -12,21 +14,9 @@ namespace zorv {
 
 namespace {
 
-// What tells one version of a file from another.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec changed{};
-    bool operator==(const Stamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
 struct Entry {
     QString path;
-    Stamp stamp;
+    FileStamp stamp;
     QImage picture;
     qsizetype cost = 0;
 };
@@ -44,7 +34,7 @@ public:
         struct stat st {};
         const QByteArray name = QFile::encodeName(path);
         if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-        Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        FileStamp stamp = FileStamp::of(st);
         {
             std::lock_guard lock(mutex_);
             auto it = index_.find(path);
@@ -62,7 +52,7 @@ public:
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return {};
         if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-        stamp = Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        stamp = FileStamp::of(st);
         QImage picture;
         if (st.st_size <= maxBytes) picture = decode(f.read(maxBytes + 1));
         std::lock_guard lock(mutex_);

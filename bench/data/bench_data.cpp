@@ -6,9 +6,9 @@
 // rounds (11), their ratios, and the peak memory of the opening beside the table's text.
 //
 //   bench-data --index FILE   (one round of the opening: what the benchmark times)
+#include "bench_course.h"
 #include "bench_support.h"
 #include "common/numbers.h"
-#include "course_table.h"
 #include "platform/data/data_control.h"
 #include "viewer/position_table.h"
 
@@ -61,19 +61,9 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern)) return 1;
     const fs::path folder = pattern;
     const std::string file = (folder / "ZORV.mdb").string();
-    mkmdb::writeGeneratedCourse(
-        file, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
-        [&](int p) { return mkmdb::generatedMarkup(p, bytes); });
-    long long text = 0;
-    {
-        DataControl dc;
-        dc.setDatabaseName(file);
-        dc.setRecordSource("Cours");
-        if (!dc.refresh()) return 1;
-        for (int r = 0; r < dc.recordCount(); ++r)
-            for (const std::string& name : dc.fieldNames())
-                text += static_cast<long long>(dc.fieldAt(r, name).size());
-    }
+    bench::writeCourse(file, pages, bytes);
+    const long long text = bench::tableTextBytes(file);
+    if (text < 0) return 1;
 
     std::vector<double> memory;
     auto timed = [](const bench::Run& r) { return r.status == 0 ? r.ms : -1; };

@@ -6,9 +6,8 @@
 // any reader, one pass of libmdb over the table in one process (bench-mdb-floor). Prints
 // the medians of ROUNDS rounds (11 unless told), their ratios, and the program's peak
 // memory beside the table's text.
+#include "bench_course.h"
 #include "bench_support.h"
-#include "course_table.h"
-#include "platform/data/data_control.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,22 +24,11 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern)) return 1;
     const fs::path folder = pattern;
     const std::string base = (folder / "ZORV.mdb").string();
-    mkmdb::writeGeneratedCourse(
-        base, pages, [](int p) { return "Page " + std::to_string(p) + " : la physique au lycée"; },
-        [](int p) { return mkmdb::generatedMarkup(p, 5000); });
+    bench::writeCourse(base, pages);
     fs::copy_file(fs::path(ZORV_PROGRAM_DIR) / "couv1.jpg", folder / "couv1.jpg");
 
-    // The table's text: every field of every record, UTF-8.
-    long long text = 0;
-    {
-        DataControl dc;
-        dc.setDatabaseName(base);
-        dc.setRecordSource("Cours");
-        if (!dc.refresh()) return 1;
-        for (int r = 0; r < dc.recordCount(); ++r)
-            for (const std::string& name : dc.fieldNames())
-                text += static_cast<long long>(dc.fieldAt(r, name).size());
-    }
+    const long long text = bench::tableTextBytes(base);
+    if (text < 0) return 1;
 
     bench::XServer x;
     if (!x.ok()) {

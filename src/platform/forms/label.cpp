@@ -104,6 +104,16 @@ SurfaceFont Label::surfaceFont() const {
     return s;
 }
 
+const QFont& Label::shownFont() const {
+    // Kept, so that the face it resolves to stays with it from one painting to the next.
+    if (!shownKept_ || !(font() == shownFor_)) {
+        shownKept_ = true;
+        shownFor_ = font();
+        shownFont_ = qtFont(surfaceFont());
+    }
+    return shownFont_;
+}
+
 QStringList Label::lines() const {
     QStringList out = text().split(u'\n');
     for (QString& line : out)
@@ -111,7 +121,7 @@ QStringList Label::lines() const {
     if (!wrapped_) return out;
     // Words go on the line while they fit; a word wider than the label stands alone.
     const SurfaceFont sf = surfaceFont();
-    const QFontMetricsF fm(qtFont(sf), this);
+    const QFontMetricsF fm(shownFont(), this);
     QStringList wrapped;
     for (const QString& line : out) {
         QString current;
@@ -143,7 +153,7 @@ QSize Label::sizeHint() const {
 
 QSize Label::measure() const {
     const SurfaceFont sf = surfaceFont();
-    const QFontMetricsF fm(qtFont(sf), this);
+    const QFontMetricsF fm(shownFont(), this);
     const QStringList all = lines();
     double width = 0;
     for (const QString& line : all)
@@ -155,7 +165,7 @@ QSize Label::measure() const {
 
 void Label::paintEvent(QPaintEvent*) {
     const SurfaceFont sf = surfaceFont();
-    const QFont qf = qtFont(sf);
+    const QFont& qf = shownFont();
     const QFontMetricsF fm(qf, this);
     const LineMetrics m = lineMetrics(sf, kScreenDpi);
     const QColor colour =

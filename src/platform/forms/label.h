@@ -65,12 +65,17 @@ private:
     SurfaceFont surfaceFont() const;
     QStringList lines() const;
     QSize measure() const;
+    // The face the text is drawn in, for the font the label has.
+    const QFont& shownFont() const;
     int pointer_ = 0;
     bool wrapped_ = false;
     // The last size measured, for the text and font it was measured with.
     mutable QString measuredText_;
     mutable QFont measuredFont_;
     mutable QSize measured_;
+    mutable QFont shownFor_;
+    mutable QFont shownFont_;
+    mutable bool shownKept_ = false;
     SingleClick click_;
 };
 

@@ -39,13 +39,16 @@ int main(int argc, char** argv) {
         {"DISPLAY", x.display()},
         {"QT_QPA_PLATFORM", "xcb"},
         {"XDG_RUNTIME_DIR", ZORV_BINARY_DIR "/xdg-runtime"}};
+    auto viewer = [&](const fs::path& program) {
+        return bench::runProcess(
+            {ZORV_BINARY_DIR "/tools/zorv-script/zorv-script", "--program", program.string()},
+            display);
+    };
     std::vector<double> memory;
     const std::vector<bench::Contender> contenders{
         {"viewer, exec to page 1 painted",
          [&] {
-             const bench::Run r = bench::runProcess(
-                 {ZORV_BINARY_DIR "/tools/zorv-script/zorv-script", "--program", folder.string()},
-                 display);
+             const bench::Run r = viewer(folder);
              memory.push_back(r.maxRssKb / 1024.0);
              return r.status == 0 ? r.ms : -1;
          }},
@@ -62,6 +65,17 @@ int main(int argc, char** argv) {
          }},
     };
     const auto times = bench::alternate(contenders, rounds);
+
+    // What the viewer's process takes whatever the course (its libraries' pages, the window
+    // system's buffers): the same start-up on a course of one page, for memory only.
+    const fs::path small = folder / "small";
+    fs::create_directory(small);
+    bench::writeCourse((small / "ZORV.mdb").string(), 1);
+    fs::copy_file(folder / "couv1.jpg", small / "couv1.jpg");
+    std::vector<double> smallMemory;
+    for (int i = 0; i < 3; ++i)
+        smallMemory.push_back(viewer(small).maxRssKb / 1024.0);
+
     std::printf("course: %d pages, %.1f MB file, %.1f MB of text (UTF-8); X server %s\n", pages,
                 fs::file_size(base) / 1048576.0, text / 1048576.0, x.display().c_str());
     bench::report(contenders, times);
@@ -69,6 +83,10 @@ int main(int argc, char** argv) {
     std::printf("  viewer's peak memory: median %.1f MB (goal: at most %.1f MB, twice the text "
                 "plus 40 MB)\n",
                 bench::median(memory), goal);
+    const double course = bench::median(memory) - bench::median(smallMemory);
+    std::printf("  of which on a one-page course: %.1f MB; the course's own: %.1f MB, %.2f times "
+                "the text\n",
+                bench::median(smallMemory), course, course * 1048576.0 / text);
     std::printf("  goals: at most 1.2 times mdb-export (aim 1.0)\n");
     fs::remove_all(folder);
     return 0;

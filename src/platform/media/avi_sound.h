@@ -2,6 +2,7 @@
 // The sound of an AVI file, decoded to 16-bit samples (mono or stereo, interleaved) at the
 // file's rate, read forward from any time. One thread at a time.
 #include "platform/media/avi_file.h"
+#include "platform/media/decoders.h"
 
 #include <QByteArray>
 
@@ -15,21 +16,18 @@ struct SwrContext;
 
 namespace zorv {
 
-class AviSound {
+class AviSound : public SoundSamples {
 public:
     // Null when the file is no AVI this system can read or has no sound it can decode.
     static std::unique_ptr<AviSound> open(const QString& path);
-    ~AviSound();
+    ~AviSound() override;
     AviSound(const AviSound&) = delete;
     AviSound& operator=(const AviSound&) = delete;
 
-    int sampleRate() const { return rate_; }
-    int channels() const { return channels_; }
-
-    // Reads from `ms` milliseconds after the start (0 when the file cannot seek there).
-    void seek(std::int64_t ms);
-    // The next samples; empty at the end of what can be read.
-    QByteArray read();
+    int sampleRate() const override { return rate_; }
+    int channels() const override { return channels_; }
+    void seek(std::int64_t ms) override;
+    QByteArray read() override;
 
 private:
     AviSound() = default;

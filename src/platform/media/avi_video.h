@@ -3,6 +3,7 @@
 // comes out exactly as a decode from the first frame shows it: a step back seeks to the key
 // frame before it and decodes forward. One thread at a time.
 #include "platform/media/avi_file.h"
+#include "platform/media/decoders.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,27 +19,23 @@ struct SwsContext;
 
 namespace zorv {
 
-class AviVideo {
+class AviVideo : public VideoFrames {
 public:
     // Most frames a file may count; what lies beyond is not read.
     static constexpr int kMaxFrames = 500000;
 
     // Null when the file is no AVI with a readable picture (see AviFile), or holds no frame.
     static std::unique_ptr<AviVideo> open(const QString& path);
-    ~AviVideo();
+    ~AviVideo() override;
     AviVideo(const AviVideo&) = delete;
     AviVideo& operator=(const AviVideo&) = delete;
 
-    int frameCount() const { return static_cast<int>(frames_.size()); }
-    QSize size() const { return size_; }
-    // One frame lasts frameNum / frameDen seconds.
-    std::int64_t frameNum() const { return num_; }
-    std::int64_t frameDen() const { return den_; }
-    bool hasSound() const { return hasSound_; }
-
-    // Frame n (clamped to the frames there are), RGB32 at the file's size. A frame that
-    // cannot be decoded shows the one before it (black when there is none).
-    QImage frame(int n);
+    int frameCount() const override { return static_cast<int>(frames_.size()); }
+    QSize size() const override { return size_; }
+    std::int64_t frameNum() const override { return num_; }
+    std::int64_t frameDen() const override { return den_; }
+    bool hasSound() const override { return hasSound_; }
+    QImage frame(int n) override;
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "platform/media/media_control.h"
 
 #include "common/resume.h"
+#include "platform/media/media_module.h"
 #include "platform/media/playback_clock.h"
 #include "platform/media/sound_output.h"
 
@@ -31,10 +32,12 @@ void MediaControl::requireOpen() const {
 
 void MediaControl::open() {
     close();
-    auto video = AviVideo::open(fileName_);
+    const MediaModule* decoders = mediaModule();
+    if (!decoders) throw StepError("the video libraries cannot be loaded");
+    std::unique_ptr<VideoFrames> video = decoders->openVideo(fileName_);
     if (!video) throw StepError("the video cannot be opened");
-    std::unique_ptr<AviSound> sound;
-    if (sound_ && video->hasSound()) sound = AviSound::open(fileName_);
+    std::unique_ptr<SoundSamples> sound;
+    if (sound_ && video->hasSound()) sound = decoders->openSound(fileName_);
     num_ = video->frameNum();
     den_ = video->frameDen();
     length_ = video->frameCount() - 1;

@@ -4,7 +4,7 @@
 
 namespace zorv {
 
-MediaWorker::MediaWorker(std::unique_ptr<AviVideo> video, std::unique_ptr<AviSound> sound,
+MediaWorker::MediaWorker(std::unique_ptr<VideoFrames> video, std::unique_ptr<SoundSamples> sound,
                          std::function<void()> ready)
     : video_(std::move(video)), sound_(std::move(sound)), ready_(std::move(ready)),
       thread_([this] { run(); }) {}

@@ -2,8 +2,7 @@
 // The decoding thread of an open video: it decodes the frames the window asks for and keeps
 // a second of sound ahead, so that nothing slow runs on the window's thread. Requests are
 // answered newest first: a frame asked for while another is still waiting replaces it.
-#include "platform/media/avi_sound.h"
-#include "platform/media/avi_video.h"
+#include "platform/media/decoders.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -26,7 +25,7 @@ public:
     };
 
     // `ready` runs on the worker's thread each time a frame is decoded.
-    MediaWorker(std::unique_ptr<AviVideo> video, std::unique_ptr<AviSound> sound,
+    MediaWorker(std::unique_ptr<VideoFrames> video, std::unique_ptr<SoundSamples> sound,
                 std::function<void()> ready);
     ~MediaWorker(); // waits for the frame being decoded, then ends the thread
     MediaWorker(const MediaWorker&) = delete;
@@ -52,8 +51,8 @@ private:
     void run();
     bool soundWanted() const;
 
-    std::unique_ptr<AviVideo> video_;
-    std::unique_ptr<AviSound> sound_;
+    std::unique_ptr<VideoFrames> video_;
+    std::unique_ptr<SoundSamples> sound_;
     std::function<void()> ready_;
 
     mutable std::mutex mutex_;

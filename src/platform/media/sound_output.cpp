@@ -1,48 +1,31 @@
 #include "platform/media/sound_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "platform/media/media_module.h"
 
 namespace zorv {
 
 DeviceSound::DeviceSound() = default;
-DeviceSound::~DeviceSound() {
-    stop();
-}
+DeviceSound::~DeviceSound() = default;
 
 bool DeviceSound::start(int sampleRate, int channels) {
-    stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return false;
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(sampleRate * channels); // half a second of 16-bit samples
-    io_ = sink_->start();
-    if (!io_) {
-        sink_.reset();
-        return false;
+    if (!device_) {
+        const MediaModule* module = mediaModule();
+        if (!module) return false;
+        device_ = module->openDevice();
     }
-    return true;
+    return device_ && device_->start(sampleRate, channels);
 }
 
 qint64 DeviceSound::bytesFree() const {
-    return sink_ && io_ ? sink_->bytesFree() : 0;
+    return device_ ? device_->bytesFree() : 0;
 }
 
 void DeviceSound::write(const QByteArray& samples) {
-    if (io_) io_->write(samples);
+    if (device_) device_->write(samples);
 }
 
 void DeviceSound::stop() {
-    if (sink_) sink_->stop();
-    sink_.reset();
-    io_ = nullptr;
+    if (device_) device_->stop();
 }
 
 } // namespace zorv

@@ -5,9 +5,6 @@
 
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
-
 namespace zorv {
 
 class SoundOutput {
@@ -22,6 +19,8 @@ public:
     virtual void stop() = 0;
 };
 
+// The device, reached through the media module (which alone links Qt Multimedia) from the
+// first sound started.
 class DeviceSound : public SoundOutput {
 public:
     DeviceSound();
@@ -32,8 +31,7 @@ public:
     void stop() override;
 
 private:
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* io_ = nullptr;
+    std::unique_ptr<SoundOutput> device_;
 };
 
 } // namespace zorv

@@ -117,7 +117,9 @@ const Row kTable[] = {
 bool matches(const Row& row, const QString& text) {
     switch (row.match) {
     case Match::Prefix:
-        return text.startsWith(row.name, Qt::CaseSensitive);
+        // Most rows differ from the line at their first letter: that is looked at first.
+        return !text.isEmpty() && text.front() == QLatin1Char(row.name.front()) &&
+               text.startsWith(row.name, Qt::CaseSensitive);
     case Match::Whole:
         return text == row.name;
     case Match::Always:

@@ -32,6 +32,18 @@ void moveInto(QWidget* control, InterfaceSurface& surface) {
 
 } // namespace
 
+QFont& TextLink::pendingFont() {
+    if (!font_) font_ = label_->font();
+    return *font_;
+}
+
+void TextLink::giveFont() const {
+    if (!font_) return;
+    const QFont font = *font_;
+    font_.reset();
+    label_->setFontAndCaption(font, label_->caption());
+}
+
 QString TextLink::tag() const {
     return label_->tag;
 }
@@ -39,37 +51,49 @@ void TextLink::setTag(const QString& tag) {
     label_->tag = tag;
 }
 void TextLink::setContainer(InterfaceSurface& surface) {
+    giveFont();
     moveInto(label_, surface);
 }
 void TextLink::setLeft(double twips) {
+    giveFont();
     label_->move(pixels(twips), label_->y());
 }
 void TextLink::setTop(double twips) {
+    giveFont();
     label_->move(label_->x(), pixels(twips));
 }
 double TextLink::width() const {
+    giveFont();
     return label_->width() * kTwips;
 }
 void TextLink::setVisible(bool visible) {
+    giveFont();
     label_->setVisible(visible);
 }
 void TextLink::setFontSize(double points) {
-    label_->setFontSize(points);
+    pendingFont().setPointSizeF(points);
 }
 void TextLink::setFontName(const QString& name) {
-    label_->setFontName(name);
+    pendingFont().setFamily(name);
 }
 void TextLink::setFontItalic(bool on) {
-    label_->setFontItalic(on);
+    pendingFont().setItalic(on);
 }
 void TextLink::setFontBold(bool on) {
-    label_->setFontBold(on);
+    pendingFont().setBold(on);
 }
 void TextLink::setForeColor(Colour c) {
+    // The colour does not depend on the font.
     label_->setForeColor(c);
 }
 void TextLink::setCaption(const QString& caption) {
-    label_->setCaption(caption);
+    if (!font_) {
+        label_->setCaption(caption);
+        return;
+    }
+    const QFont font = *font_;
+    font_.reset();
+    label_->setFontAndCaption(font, caption);
 }
 
 QString PictureLink::tag() const {
@@ -97,8 +121,16 @@ void PictureLink::setVisible(bool visible) {
 void PictureLink::setPicture(int list, int number) {
     const QImage image = renderHost().listImage(list, number);
     if (image.isNull()) throw StepError("no such picture in the list");
-    image_->setPicture(QPixmap::fromImage(image),
-                       QStringLiteral("ImageList%1(%2)").arg(list).arg(number));
+    // A link image mostly shows the picture it showed on the last page: that one is made a
+    // pixmap and named once.
+    if (list != list_ || number != number_ || image.cacheKey() != made_) {
+        list_ = list;
+        number_ = number;
+        made_ = image.cacheKey();
+        pixmap_ = QPixmap::fromImage(image);
+        name_ = QStringLiteral("ImageList%1(%2)").arg(list).arg(number);
+    }
+    image_->setPicture(pixmap_, name_);
 }
 
 void PictureLink::setToolTipText(const QString& tip) {

@@ -2,6 +2,12 @@
 // The main window's link labels and link images as the renderer claims and places them.
 #include "renderer/link_control.h"
 
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+
 namespace zorv {
 
 class Image;
@@ -27,7 +33,13 @@ public:
     void setCaption(const QString& caption) override;
 
 private:
+    // The font members a tag sets one after the other are given to the label together, with
+    // its caption or before anything else is asked of it: the label lays its caption out
+    // once, in the font it ends with, rather than once a member.
+    QFont& pendingFont();
+    void giveFont() const;
     Label* label_;
+    mutable std::optional<QFont> font_;
 };
 
 class PictureLink : public LinkControl {
@@ -47,6 +59,12 @@ public:
 
 private:
     Image* image_;
+    // The last picture of a list made a pixmap for this image.
+    int list_ = 0;
+    int number_ = 0;
+    qint64 made_ = 0;
+    QPixmap pixmap_;
+    QString name_;
 };
 
 } // namespace zorv

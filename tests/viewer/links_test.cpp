@@ -64,7 +64,20 @@ protected:
                {"44", "8",
                 markupOf({"##SI12", "mx ", "##LIERTmx#PAG012", " mx¶", "##DECAB2DEF", "mx ",
                           "##LIERTmx#PAG012", " mx¶", "##LIERTSciences && vie#PAG012", " ",
-                          "##LIERT&Voir#PAG030", " ", "##LIERTVoir#PAG030", "¶"})}});
+                          "##LIERT&Voir#PAG030", " ", "##LIERTVoir#PAG030", "¶"})},
+               // Each caption printed, a blank line, then the same caption as a link, and a blank
+               // line that keeps the next face's ink apart.
+               {"45", "9",
+                markupOf({"##SI12", "Voir la leçon¶", "¶", "##LIERTVoir la leçon#PAG012", "¶", "¶",
+                          "##BOL1", "##ITA1", "Exercice 3 : l'énergie¶", "¶",
+                          "##LIERTExercice 3 : l'énergie#PAG012", "¶", "¶", "##BOL0", "##ITA0",
+                          "##FONT02", "##SI14", "Réfraction «prisme»¶", "¶",
+                          "##LIERTRéfraction «prisme»#PAG012", "¶", "¶",
+                          // Letters the face lacks come from another face.
+                          "##FONT04", "x² + y³ µ Ω ± ≤¶", "¶", "##LIERTx² + y³ µ Ω ± ≤#PAG012", "¶",
+                          "¶", "##UND1", "x² + y³ µ Ω ± ≤¶", "¶", "##LIERTx² + y³ µ Ω ± ≤#PAG012",
+                          "¶", "¶", "##UND0", "##FONT03", "JKL¶", "¶", "##LIERTJKL#PAG012", "¶",
+                          "¶"})}});
     }
 };
 
@@ -140,6 +153,32 @@ TEST_F(Links, LabelTextSharesTheBaselineOfThePrintedText) {
     }
     // The second line's pen, a line and a quarter down, lies between two pixels.
     EXPECT_NE(std::fmod(1.25 * m->PictureTEXTE->textHeight(QStringLiteral("Wq")) / 15, 1.0), 0);
+}
+
+// A link's caption looks exactly as the same text printed on the box: same face, same
+// glyphs, same places, whatever the face, its style or the faces the letters come from.
+TEST_F(Links, LinkCaptionIsDrawnAsThePrintedText) {
+    showPage(45);
+    // The fifth caption is printed underlined; its link is underlined as the hover emphasis
+    // underlines it.
+    m->Labelien[4]->setFontUnderline(true);
+    const QImage page = m->PictureTEXTE->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < 6; ++i) {
+        const Label* link = m->Labelien[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(link->isVisible()) << i;
+        const QRect shown = link->geometry();
+        const QRect printed = shown.translated(0, -2 * shown.height());
+        ASSERT_GE(printed.top(), 0) << i;
+        int differing = 0, inked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = page.pixel(shown.topLeft() + QPoint(x, y));
+                if (a != page.pixel(printed.topLeft() + QPoint(x, y))) ++differing;
+                if (qGray(a) < 160) ++inked;
+            }
+        EXPECT_EQ(differing, 0) << "caption " << i << ": " << link->caption().toStdString();
+        EXPECT_GT(inked, 10) << i;
+    }
 }
 
 // As the platform's labels do: "&&" shows one "&", a lone "&" marks the letter after it,

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace zorv {
 
@@ -16,6 +17,10 @@ Image::Image(QWidget* parent) : QLabel(parent) {
 }
 
 void Image::setPicture(const QPixmap& picture, const QString& name) {
+    // A link image is given the same picture of its list page after page.
+    if (pending_.isNull() && !picture_.isNull() && picture.cacheKey() == picture_.cacheKey() &&
+        name == pictureName_ && size() == size_)
+        return;
     pending_ = QImage();
     picture_ = picture;
     pictureName_ = name;
@@ -45,6 +50,18 @@ void Image::showPending() const {
 const QPixmap& Image::picture() const {
     showPending();
     return picture_;
+}
+
+void Image::paintEvent(QPaintEvent* event) {
+    // The picture at its own size, on a control of that size, enabled: it lies at the
+    // control's corner, as the label it is would draw it, without asking its icon for it.
+    if (isEnabled() && !picture_.isNull() && pending_.isNull() && size() == picture_.size() &&
+        picture_.devicePixelRatio() == 1 && devicePixelRatio() == 1) {
+        QPainter p(this);
+        p.drawPixmap(0, 0, picture_);
+        return;
+    }
+    QLabel::paintEvent(event);
 }
 
 void Image::showEvent(QShowEvent* event) {

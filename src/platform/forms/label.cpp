@@ -53,6 +53,8 @@ void Label::setForeColor(unsigned colour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText,
                QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    // A link label is given its page's colour at every display: mostly the one it has.
+    if (p.resolveMask() == palette().resolveMask() && p == palette()) return;
     setPalette(p);
 }
 
@@ -60,6 +62,12 @@ void Label::setFontAndSize(const QFont& f) {
     // A link label is given its page's font at every display: mostly the one it has.
     if (f == font()) return;
     setFont(f);
+    if (!wrapped_) adjustSize();
+}
+
+void Label::setFontAndCaption(const QFont& f, const QString& caption) {
+    setText(caption);
+    if (!(f == font())) setFont(f);
     if (!wrapped_) adjustSize();
 }
 
@@ -163,16 +171,90 @@ QSize Label::measure() const {
     return QSize(static_cast<int>(std::ceil(width)), lineHeight * static_cast<int>(all.size()));
 }
 
+const std::vector<Label::ShownLine>& Label::shownLines() {
+    // A caption wraps or is centred by its width; one placed left and not wrapped does not
+    // depend on it.
+    const bool byWidth = wrapped_ || (alignment() & Qt::AlignHCenter);
+    if (!linesKept_ || text() != shownText_ || !(font() == shownLinesFont_) ||
+        alignment() != shownAlignment_ || wrapped_ != shownWrapped_ ||
+        (byWidth && width() != shownWidth_))
+        layOut();
+    return shown_;
+}
+
+void Label::layOut() {
+    linesKept_ = true;
+    shownText_ = text();
+    shownLinesFont_ = font();
+    shownWidth_ = width();
+    shownAlignment_ = alignment();
+    shownWrapped_ = wrapped_;
+    shown_.clear();
+    const SurfaceFont sf = surfaceFont();
+    const QFontMetricsF fm(shownFont(), this);
+    const LineMetrics m = lineMetrics(sf, kScreenDpi);
+    // The face as a painter on this label draws it: resolved against the label's own font.
+    const QFont drawn = QFont(shownFont().resolve(QFont(font(), this)), this);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    int baseline = m.ascent;
+    for (const QString& line : lines()) {
+        const AccessMarked marked = accessMarked(line);
+        ShownLine l;
+        l.text = std::make_unique<QTextLayout>(drawableText(sf.name, marked.text), drawn, this);
+        l.text->setTextOption(option);
+        l.text->setCacheEnabled(true);
+        l.text->beginLayout();
+        QTextLine only = l.text->createLine();
+        if (only.isValid()) {
+            only.setLineWidth(1e6);
+            only.setPosition(QPointF(0, 0));
+        }
+        l.text->endLayout();
+        // A caption centred in its label (a label of fixed size).
+        const double left = alignment() & Qt::AlignHCenter
+                                ? (width() - fm.horizontalAdvance(l.text->text())) / 2
+                                : 0;
+        l.baseline = QPointF(left, baseline);
+        if (marked.letter >= 0) {
+            const double x =
+                left + fm.horizontalAdvance(drawableText(sf.name, marked.text.left(marked.letter)));
+            const double w =
+                fm.horizontalAdvance(drawableText(sf.name, marked.text.mid(marked.letter, 1)));
+            l.mark = QRectF(x, baseline + fm.underlinePos(), w, std::max(1.0, fm.lineWidth()));
+        }
+        shown_.push_back(std::move(l));
+        baseline += m.height;
+    }
+}
+
 void Label::paintEvent(QPaintEvent*) {
+    const QColor colour =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    QPainter p(this);
+    p.setPen(colour);
+    // Underlined text is drawn as plain text draws it: a caption falling back on other faces
+    // has each face's own underline, which a laid-out line would join into one.
+    if (font().underline()) {
+        paintPlain(p, colour);
+        return;
+    }
+    for (const ShownLine& line : shownLines()) {
+        // Drawn where plain text drawn at the baseline lies: a laid-out line is placed by
+        // its top.
+        if (line.text->lineCount() > 0)
+            line.text->draw(&p, line.baseline - QPointF(0, line.text->lineAt(0).ascent()));
+        if (!line.mark.isEmpty()) p.fillRect(line.mark, colour);
+    }
+}
+
+void Label::paintPlain(QPainter& p, const QColor& colour) {
     const SurfaceFont sf = surfaceFont();
     const QFont& qf = shownFont();
     const QFontMetricsF fm(qf, this);
     const LineMetrics m = lineMetrics(sf, kScreenDpi);
-    const QColor colour =
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
-    QPainter p(this);
     p.setFont(qf);
-    p.setPen(colour);
     int baseline = m.ascent;
     for (const QString& line : lines()) {
         const AccessMarked shown = accessMarked(line);

@@ -8,6 +8,11 @@
 #include "platform/forms/surface.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 namespace zorv {
 
@@ -34,6 +39,8 @@ public:
     void setFontBold(bool on);
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
+    // A font and a caption at once: the label sizes itself once, as it would after the two.
+    void setFontAndCaption(const QFont& font, const QString& caption);
 
     // A label of a fixed size, as the layout gives it: the caption wraps at blanks to its width
     // and the label keeps its size whatever its caption and font. Its lines are centred when
@@ -67,6 +74,18 @@ private:
     QSize measure() const;
     // The face the text is drawn in, for the font the label has.
     const QFont& shownFont() const;
+    // A line of the caption as it is drawn: its text shaped once, where it starts, and the
+    // mark under its access letter (none when its width is 0).
+    struct ShownLine {
+        std::unique_ptr<QTextLayout> text;
+        QPointF baseline;
+        QRectF mark;
+    };
+    // The caption's lines, laid out again only when what they depend on changed.
+    const std::vector<ShownLine>& shownLines();
+    void layOut();
+    // The caption drawn as plain text, shaped as it is drawn.
+    void paintPlain(QPainter& p, const QColor& colour);
     int pointer_ = 0;
     bool wrapped_ = false;
     // The last size measured, for the text and font it was measured with.
@@ -76,6 +95,14 @@ private:
     mutable QFont shownFor_;
     mutable QFont shownFont_;
     mutable bool shownKept_ = false;
+    std::vector<ShownLine> shown_;
+    // What the lines were laid out for.
+    QString shownText_;
+    QFont shownLinesFont_;
+    int shownWidth_ = -1;
+    Qt::Alignment shownAlignment_;
+    bool shownWrapped_ = false;
+    bool linesKept_ = false;
     SingleClick click_;
 };
 

@@ -57,8 +57,11 @@ const PainterSurface::ResolvedFont& PainterSurface::resolve() {
         if (resolved_.size() >= 32) resolved_.clear();
         const QFont font = qtFont(wanted);
         const QPaintDevice* device = measureDevice();
-        resolved_.push_back({wanted, font, QFontMetricsF(font, device),
-                             lineMetrics(wanted, device->logicalDpiY())});
+        resolved_.push_back({wanted,
+                             font,
+                             QFontMetricsF(font, device),
+                             lineMetrics(wanted, device->logicalDpiY()),
+                             {}});
         it = resolved_.end() - 1;
     }
     current_ = &*it;
@@ -68,7 +71,14 @@ const PainterSurface::ResolvedFont& PainterSurface::resolve() {
 
 double PainterSurface::textWidth(const QString& text) {
     if (text.isEmpty()) return 0;
-    return metrics().horizontalAdvance(shown(text)) * twipsPerDotX();
+    const ResolvedFont& f = resolve();
+    auto it = f.widths.constFind(text);
+    if (it == f.widths.cend()) {
+        // Bounded: a long page of words seen once does not keep them all.
+        if (f.widths.size() >= 1024) f.widths.clear();
+        it = f.widths.insert(text, f.metrics.horizontalAdvance(shown(text)));
+    }
+    return *it * twipsPerDotX();
 }
 
 double PainterSurface::textHeight(const QString&) {

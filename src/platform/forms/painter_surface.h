@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <optional>
@@ -81,6 +82,9 @@ private:
         QFont font;
         QFontMetricsF metrics; // widths
         LineMetrics line;      // the face's own line, in dots of the device
+        // Widths of texts measured in it, in dots: pages print the same words and blanks
+        // again and again.
+        mutable QHash<QString, double> widths;
     };
 
     const ResolvedFont& resolve();

@@ -173,6 +173,7 @@ void Multim::createBase() {
         auto* t = new TextBox(Framebase);
         t->setObjectName(name);
         t->setGeometry(130, y, 160, 20);
+        t->setHeldWhileHidden(true);
         return t;
     };
     auto caption = [this](const QString& text, int y) {

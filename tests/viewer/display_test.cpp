@@ -8,6 +8,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
+#include "platform/forms/text_box.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +202,20 @@ TEST_F(Display, EveryPageIsRecordedInTheHistory) {
     EXPECT_EQ(m->history.PosHistorique, 100);
     EXPECT_EQ(m->history.Historique[100], 12);
     EXPECT_EQ(m->history.Historique[1], 30);
+}
+
+// The hidden bound boxes give the current record's values at once, and show them once shown.
+TEST_F(Display, HiddenBoundBoxesHoldTheRecordUntilShown) {
+    showPage(12);
+    showPage(30);
+    EXPECT_EQ(m->TextID->text(), QStringLiteral("30"));
+    EXPECT_EQ(m->TextIndex->text(), QStringLiteral("30"));
+    ASSERT_TRUE(m->isVisible());
+    m->Framebase->show();
+    const QLineEdit* shown = m->TextID;
+    EXPECT_EQ(shown->text(), QStringLiteral("30"));
+    EXPECT_EQ(shown->displayText(), QStringLiteral("30"));
+    showPage(12); // shown now: set at once
+    EXPECT_EQ(shown->text(), QStringLiteral("12"));
+    m->Framebase->hide();
 }

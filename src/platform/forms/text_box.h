@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace zorv {
 
 class TextBox : public QLineEdit, public ScriptedControl {
@@ -13,12 +15,39 @@ class TextBox : public QLineEdit, public ScriptedControl {
 public:
     explicit TextBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
+    // A box bound to a record field that the pupil never sees takes a new value at every move
+    // of its data control: held, the value is laid out only once the box is shown.
+    void setHeldWhileHidden(bool on) { holds_ = on; }
+    void setText(const QString& text) {
+        if (holds_ && !isVisible()) {
+            held_ = text.left(maxLength());
+            return;
+        }
+        held_.reset();
+        QLineEdit::setText(text);
+    }
+    QString text() const { return held_ ? *held_ : QLineEdit::text(); }
+
     // ScriptedControl: Text besides the common ones.
     QWidget* controlWidget() override { return this; }
     PropertyValue legacyProperty(const QString& name, const std::vector<double>& args) override {
         if (name == QLatin1String("Text")) return PropertyValue::of(text());
         return ScriptedControl::legacyProperty(name, args);
     }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (held_) {
+            const QString value = *held_;
+            held_.reset();
+            QLineEdit::setText(value);
+        }
+        QLineEdit::showEvent(event);
+    }
+
+private:
+    bool holds_ = false;
+    std::optional<QString> held_;
 };
 
 class CheckBox : public QCheckBox, public ScriptedControl {

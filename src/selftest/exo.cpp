@@ -26,14 +26,6 @@ int px(double twips) {
     return static_cast<int>(twips / 15);
 }
 
-QFont faceOf(const QString& family, double points, bool bold) {
-    SurfaceFont f;
-    f.name = family;
-    f.size = points;
-    f.bold = bold;
-    return qtFont(f);
-}
-
 const QString kSans = QStringLiteral("MS Sans Serif");
 
 template <class C> C* named(C* control, const QString& name, int index = -1) {
@@ -160,7 +152,7 @@ void Exo::createQuestionArea() {
         Check1[i]->setAutoFillBackground(true);
     }
     Text1 = named(new TextBox(Picture2), QStringLiteral("Text1"));
-    Text1->setFont(faceOf(QStringLiteral("Arial"), 9.75, false));
+    Text1->setFont(windowFont(QStringLiteral("Arial"), 9.75));
     Text1->setMaxLength(120);
     Text1->resize(px(3135), px(375));
     Labelien = named(new Label(Picture2), QStringLiteral("Labelien"));

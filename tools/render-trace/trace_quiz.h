@@ -1,12 +1,10 @@
 #pragma once
 // The answer controls of a question for the page tracer: the test window's five option
 // buttons, five check boxes, answer box, course link with its book icon and video icon, in a
-// question box that is not there. Each control placed writes a `place` line:
+// question box that is not there. Each control placed writes a `place` line (README.md lists
+// them):
 //
 //     place control=Option1(0) surface=Picture2 x=.. y=.. width=210
-//     place control=Labelien surface=Picture2 x=.. y=.. width=.. caption=".." tag=".." font=".."
-//     size=.. bold=0 italic=0 color=#.. place control=Icovideo surface=Picture2 x=.. y=.. width=480
-//     tooltip=".." tag=".."
 //
 // x and y are the control's Left and Top (twips of the box); the course link is as wide as
 // its caption by the fixed metrics, as link labels are.

@@ -7,6 +7,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/recording/recording_services.h"
 
+#include "application.h"
 #include "screen_picture.h"
 
 #include <QApplication>
@@ -22,10 +23,7 @@ const QString kReference = QStringLiteral(ZORV_SOURCE_DIR "/tests/calculator/fix
 } // namespace
 
 TEST(Screenshot, CalculatorWindow) {
-    static int argc = 1;
-    static char name[] = "calculator_screenshot_test";
-    static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    test::ensureApplication();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
     RecordingServices recorded(QStringLiteral("/nowhere/"), 1024, 768);

@@ -6,6 +6,7 @@
 // ZORV_UPDATE_REFERENCE=1 writes the reference anew from this run.
 #include "exo_fixture.h"
 
+#include "application.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/text_box.h"
 #include "screen_picture.h"
@@ -17,10 +18,7 @@
 using namespace zorv;
 
 TEST(Screenshot, TestWindowWithAnsweredQuestions) {
-    static int argc = 1;
-    static char name[] = "selftest_screenshot_test";
-    static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    test::ensureApplication();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
     test::ExoWindow w(QStringLiteral(ZORV_PROGRAM_DIR "/"));

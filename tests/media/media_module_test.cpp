@@ -3,7 +3,9 @@
 #include "application.h"
 #include "media_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,13 @@ TEST(MediaModule, TheVideoLibrariesLoadWithTheFirstVideo) {
     const std::vector<QImage> reference = referenceFrames("solid_cinepak.avi");
     c.play();
     clock.advance(1000);
+    // The sound is decoded on the worker's thread: give it real time to get ahead.
+    QElapsedTimer waited;
+    waited.start();
+    while (sound.played.isEmpty() && waited.elapsed() < 5000) {
+        QThread::msleep(5);
+        clock.advance(40);
+    }
     c.stop();
     ASSERT_FALSE(display.frames.empty());
     EXPECT_TRUE(samePixels(display.frames.front(), reference[0]));

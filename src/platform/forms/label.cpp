@@ -212,21 +212,26 @@ void Label::layOut() {
             only.setPosition(QPointF(0, 0));
         }
         l.text->endLayout();
-        // A caption centred in its label (a label of fixed size).
-        const double left = alignment() & Qt::AlignHCenter
-                                ? (width() - fm.horizontalAdvance(l.text->text())) / 2
-                                : 0;
+        const double left = placeLine(fm, sf.name, marked, l.text->text(), baseline, l.mark);
         l.baseline = QPointF(left, baseline);
-        if (marked.letter >= 0) {
-            const double x =
-                left + fm.horizontalAdvance(drawableText(sf.name, marked.text.left(marked.letter)));
-            const double w =
-                fm.horizontalAdvance(drawableText(sf.name, marked.text.mid(marked.letter, 1)));
-            l.mark = QRectF(x, baseline + fm.underlinePos(), w, std::max(1.0, fm.lineWidth()));
-        }
         shown_.push_back(std::move(l));
         baseline += m.height;
     }
+}
+
+double Label::placeLine(const QFontMetricsF& fm, const QString& face, const AccessMarked& marked,
+                        const QString& drawn, int baseline, QRectF& mark) const {
+    // A caption centred in its label (a label of fixed size).
+    const double left =
+        alignment() & Qt::AlignHCenter ? (width() - fm.horizontalAdvance(drawn)) / 2 : 0;
+    if (marked.letter >= 0) {
+        const double x =
+            left + fm.horizontalAdvance(drawableText(face, marked.text.left(marked.letter)));
+        const double w =
+            fm.horizontalAdvance(drawableText(face, marked.text.mid(marked.letter, 1)));
+        mark = QRectF(x, baseline + fm.underlinePos(), w, std::max(1.0, fm.lineWidth()));
+    }
+    return left;
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -259,18 +264,10 @@ void Label::paintPlain(QPainter& p, const QColor& colour) {
     for (const QString& line : lines()) {
         const AccessMarked shown = accessMarked(line);
         const QString drawn = drawableText(sf.name, shown.text);
-        // A caption centred in its label (a label of fixed size).
-        const double left =
-            alignment() & Qt::AlignHCenter ? (width() - fm.horizontalAdvance(drawn)) / 2 : 0;
+        QRectF mark;
+        const double left = placeLine(fm, sf.name, shown, drawn, baseline, mark);
         p.drawText(QPointF(left, baseline), drawn);
-        if (shown.letter >= 0) {
-            const double x =
-                left + fm.horizontalAdvance(drawableText(sf.name, shown.text.left(shown.letter)));
-            const double w =
-                fm.horizontalAdvance(drawableText(sf.name, shown.text.mid(shown.letter, 1)));
-            p.fillRect(QRectF(x, baseline + fm.underlinePos(), w, std::max(1.0, fm.lineWidth())),
-                       colour);
-        }
+        if (shown.letter >= 0) p.fillRect(mark, colour);
         baseline += m.height;
     }
 }

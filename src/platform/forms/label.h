@@ -7,6 +7,7 @@
 #include "platform/forms/single_click.h"
 #include "platform/forms/surface.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace zorv {
+
+struct AccessMarked;
 
 class Label : public QLabel, public ScriptedControl {
     Q_OBJECT
@@ -84,6 +87,10 @@ private:
     // The caption's lines, laid out again only when what they depend on changed.
     const std::vector<ShownLine>& shownLines();
     void layOut();
+    // Where a line drawn as `drawn` starts, and the mark under its access letter (left as it
+    // is when the line has none).
+    double placeLine(const QFontMetricsF& fm, const QString& face, const AccessMarked& marked,
+                     const QString& drawn, int baseline, QRectF& mark) const;
     // The caption drawn as plain text, shaped as it is drawn.
     void paintPlain(QPainter& p, const QColor& colour);
     int pointer_ = 0;
